@@ -1,0 +1,20 @@
+// Packs drawn sheets into the pages and the index that the game loads.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "atlas/bitmap.h"
+#include "atlas/sheet.h"
+
+struct DrawnSheet {
+    std::filesystem::path source;
+    Sheet sheet;
+    Bitmap picture;  // the sheet's `LayoutSvg`, drawn
+};
+
+/// Writes `index` (<name>.json) and <name>_0.png, <name>_1.png, ... beside it. Throws when two
+/// sheets hold a sprite of the same name.
+void WriteAtlas(const std::filesystem::path& index, const std::vector<DrawnSheet>& sheets);
+
+void WriteText(const std::filesystem::path& file, const std::string& text);
