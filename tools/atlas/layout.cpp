@@ -28,11 +28,14 @@ Layout Shelve(const std::vector<Size>& sizes, int rowWidth, int gap) {
     return layout;
 }
 
+/// Clips by hand: the renderer lets a symbol spill out of its view box, onto its neighbours.
 std::string Use(const Sprite& sprite, Layout::Cell cell, double width, double height) {
     return fmt::format(
-        R"svg(<use href="#{}" width="{}" height="{}" transform="translate({} {}) scale({} {})"/>)svg",
-        EscapeXml(sprite.name), sprite.width, sprite.height, cell.x, cell.y, width / sprite.width,
-        height / sprite.height);
+        R"svg(<g transform="translate({0} {1}) scale({2} {3})">)svg"
+        R"svg(<clipPath id="cell-{0}-{1}"><rect width="{4}" height="{5}"/></clipPath>)svg"
+        R"svg(<g clip-path="url(#cell-{0}-{1})"><use href="#{6}" width="{4}" height="{5}"/></g></g>)svg",
+        cell.x, cell.y, width / sprite.width, height / sprite.height, sprite.width, sprite.height,
+        EscapeXml(sprite.name));
 }
 
 std::string Svg(const Sheet& sheet, const Layout& layout, const std::string& ground, const std::string& uses,
