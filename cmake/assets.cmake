@@ -1,11 +1,13 @@
 # The asset build. Target `assets` turns assets/ into <build>/assets, beside the binaries:
 #   art/<atlas>/<sheet>.svg   ->  atlases/<atlas>.json and its pages
+#   sound/<kind>/<clip>.*     ->  sounds/<clip>.wav
 #   the font                  ->  fonts/game.otf
 #   everything else           ->  copied
 # Target `contact_sheets` draws every sprite, labelled, into <build>/contact.
 add_subdirectory(tools)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_file(GAME_FONT LeagueSpartan-ExtraBold.otf PATHS /usr/share/fonts/opentype/league-spartan REQUIRED)
+find_file(SOUND_FONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 REQUIRED)
 
 set(asset_sources "${PROJECT_SOURCE_DIR}/assets")
 set(asset_output "${CMAKE_BINARY_DIR}/assets")
@@ -80,6 +82,17 @@ foreach(atlas IN LISTS atlases)
     add_asset("atlases/${atlas}.json"
         COMMAND ${packer} pack "${asset_output}/atlases/${atlas}.json" ${drawn}
         DEPENDS ${drawn})
+endforeach()
+
+# --- Sound ---
+
+set(render_sound "${PROJECT_SOURCE_DIR}/tools/render_sound.sh")
+assets_matching(sounds "^sound/")
+foreach(sound IN LISTS sounds)
+    cmake_path(GET sound STEM LAST_ONLY clip)
+    add_asset("sounds/${clip}.wav"
+        COMMAND "${render_sound}" "${asset_sources}/${sound}" "${SOUND_FONT}" "${asset_output}/sounds/${clip}.wav"
+        DEPENDS "${asset_sources}/${sound}" "${render_sound}")
 endforeach()
 
 # --- Targets ---
