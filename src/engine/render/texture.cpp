@@ -1,0 +1,88 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/gpu.h"
+#include "platform/log.h"
+
+namespace {
+
+void DrainColor(Bitmap& bitmap) {
+    for (Rgba& pixel : bitmap.Pixels()) pixel = pixel.Gray();
+}
+
+}  // namespace
+
+Texture::Texture(Vec2Int size) : _size(size) {}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    std::shared_ptr<Texture> texture(new Texture(Bitmap::SizeOfPng(path)));
+    texture->_path = path;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::From(Bitmap pixels) {
+    if (pixels.Pixels().empty()) throw std::invalid_argument("A texture needs at least one pixel");
+    std::shared_ptr<Texture> texture(new Texture(pixels.Size()));
+    texture->_pixels = std::move(pixels);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::MakeStencilPage(int size) {
+    std::shared_ptr<Texture> texture(new Texture(Vec2Int(size)));
+    texture->_isGray = true;
+    texture->_isPrefiltered = false;
+    return texture;
+}
+
+const Bitmap& Texture::Pixels() {
+    if (_pixels) return *_pixels;
+    try {
+        if (!_path.empty()) _pixels = Bitmap::Load(_path);
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        _path.clear();
+    }
+    if (!_pixels) _pixels.emplace(_size.x, _size.y);
+    if (_isGray && !_path.empty()) DrainColor(*_pixels);
+    return *_pixels;
+}
+
+void Texture::Write(const Bitmap& patch, int x, int y) {
+    Pixels();
+    _pixels->Paste(patch, x, y);
+    _path.clear();
+    _gray.reset();
+    _staleFrom = std::max(_staleFrom < _staleTo ? std::min(_staleFrom, y) : y, 0);
+    _staleTo = std::min(std::max(_staleTo, y + patch.Height()), _size.y);
+}
+
+Texture& Texture::Gray() {
+    if (_isGray) return *this;
+    if (_gray) return *_gray;
+
+    _gray.reset(new Texture(_size));
+    _gray->_isGray = true;
+    _gray->_path = _path;
+    if (_path.empty()) DrainColor(_gray->_pixels.emplace(Pixels()));
+    return *_gray;
+}
+
+const GpuTexture& Texture::On(Gpu& gpu) {
+    if (!_uploaded || !gpu.Owns(*_uploaded)) {
+        _uploaded = gpu.MakeTexture(_size);
+        _staleFrom = 0;
+        _staleTo = _size.y;
+    }
+    if (_staleFrom < _staleTo) {
+        gpu.Upload(*_uploaded, Pixels(), _staleFrom, _staleTo - _staleFrom);
+        if (_isPrefiltered) gpu.Prefilter(*_uploaded);
+        if (!_path.empty()) _pixels.reset();
+        _staleFrom = _staleTo = 0;
+    }
+    return *_uploaded;
+}

@@ -1,0 +1,52 @@
+// A picture that can be drawn. It reaches the device when it is first painted, so everything up to a
+// finished draw list works without a window.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/math/math.h"
+#include "platform/bitmap.h"
+
+class Gpu;
+class GpuTexture;
+
+/// Always held by a `shared_ptr`.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// Reads only the PNG file's header for now. Throws an error that names the file.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    static std::shared_ptr<Texture> From(Bitmap pixels);
+    /// A clear page for white shapes that are added with `Write` as they are needed.
+    static std::shared_ptr<Texture> MakeStencilPage(int size);
+    ~Texture();
+
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    Vec2 Size() const { return _size; }
+
+    /// Decodes the file when needed. A broken one is logged once and reads as clear.
+    const Bitmap& Pixels();
+    /// Overwrites pixels with `patch`, its top left at (x, y).
+    void Write(const Bitmap& patch, int x, int y);
+
+    /// The same picture without colour, made when first asked for.
+    Texture& Gray();
+
+    /// The copy on `gpu`, brought up to date.
+    const GpuTexture& On(Gpu& gpu);
+
+private:
+    explicit Texture(Vec2Int size);
+
+    Vec2Int _size;
+    std::string _path;  // while set, the pixels can be dropped and read again
+    std::optional<Bitmap> _pixels;
+    bool _isGray = false;
+    bool _isPrefiltered = true;
+    std::shared_ptr<Texture> _gray;
+    std::unique_ptr<GpuTexture> _uploaded;
+    int _staleFrom = 0;  // the rows that the device has not seen
+    int _staleTo = 0;
+};

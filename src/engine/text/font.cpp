@@ -1,0 +1,91 @@
+#include "engine/text/font.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/texture.h"
+#include "platform/folders.h"
+
+namespace {
+
+/// About a quarter apart while glyphs are small. Large ones look sharp with less to spare.
+constexpr std::array kRasterSizes{12, 16, 20, 25, 32, 40, 50, 64, 80, 100, 128, 180, 256};
+constexpr float kOversampling = 2.05f;
+constexpr float kMaxGrowEms = 0.5f;
+/// Clear texels around a glyph, for its edge to fade into.
+constexpr int kMargin = 2;
+
+}  // namespace
+
+Font::Font(const std::string& path, int pageSize)
+    : _face(path), _capHeight(_face.CapHeight()), _pageSize(pageSize) {}
+
+Font& Font::Game() {
+    static Font font(Folders::Binary() + "assets/fonts/game.otf");
+    return font;
+}
+
+float Font::Advance(char32_t character) {
+    const auto [entry, isNew] = _advances.try_emplace(character);
+    if (isNew) entry->second = _face.Advance(character);
+    return entry->second;
+}
+
+float Font::Kerning(char32_t left, char32_t right) {
+    const auto [entry, isNew] = _kernings.try_emplace(uint64_t{left} << 32 | right);
+    if (isNew) entry->second = _face.Kerning(left, right);
+    return entry->second;
+}
+
+int Font::RasterSizeFor(float devicePixels) {
+    int size = kRasterSizes.front();
+    for (const int larger : kRasterSizes) {
+        if (static_cast<float>(larger) <= devicePixels * kOversampling) size = larger;
+    }
+    return size;
+}
+
+const Font::Glyph& Font::GetGlyph(char32_t character, int rasterSize, float growEms) {
+    const float growPixels = std::min(growEms, kMaxGrowEms) * static_cast<float>(rasterSize);
+    const int grow = growPixels > 0 ? std::max(1, static_cast<int>(growPixels + 0.5f)) : 0;
+    const uint64_t key = uint64_t{character} << 32 | static_cast<uint32_t>(rasterSize << 16 | grow);
+    if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
+
+    Glyph glyph = Pack(_face.Rasterize(character, rasterSize, grow), rasterSize);
+    return _glyphs[key] = std::move(glyph);
+}
+
+Font::Glyph Font::Pack(const GlyphImage& image, int rasterSize) {
+    if (image.pixels.Pixels().empty()) return {};
+
+    const Vec2Int cell = image.pixels.Size() + 2 * kMargin;
+    if (_cursor.x + cell.x > _pageSize) {
+        _cursor = {0, _cursor.y + _rowHeight};
+        _rowHeight = 0;
+    }
+    if (!_page || _cursor.y + cell.y > _pageSize) StartPage();
+
+    const Vec2Int ink = _cursor + kMargin;
+    _page->Write(image.pixels, ink.x, ink.y);
+    _cursor.x += cell.x;
+    _rowHeight = std::max(_rowHeight, cell.y);
+
+    // The quad takes in one clear texel all round.
+    const Vec2 size = image.pixels.Size() + 2;
+    const Vec2 topLeft = ink - 1;
+    const Vec2 lowerLeft(image.left - 1, image.top - image.pixels.Height() - 1);
+    const auto em = static_cast<float>(rasterSize);
+    return {_page,
+            {(topLeft + Vec2(0, size.y)) / _page->Size(), (topLeft + Vec2(size.x, 0)) / _page->Size()},
+            Rect::Between(lowerLeft / em, (lowerLeft + size) / em)};
+}
+
+// A full page is simply left behind: a draw list that uses it keeps it alive, and the glyphs that are
+// still needed move to the new one as they are asked for.
+void Font::StartPage() {
+    _glyphs.clear();
+    _page = Texture::MakeStencilPage(_pageSize);
+    _cursor = {};
+    _rowHeight = 0;
+}
