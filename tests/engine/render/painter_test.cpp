@@ -1,0 +1,107 @@
+#include "engine/render/painter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/sprite_shapes.h"
+#include "engine/render/texture.h"
+#include "platform/window.h"
+
+// The OpenGL driver does not pass the leak checker.
+#ifndef DASKOR_SANITIZE
+
+namespace {
+
+constexpr Rgba kOpaqueBlack{0, 0, 0, 255};
+constexpr Rgba kOpaqueWhite{255, 255, 255, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+
+class Painting : public testing::Test {
+protected:
+    Painting() { list.Reset({16, 16}, 1); }
+
+    void Draw(Bitmap pixels, Rect rect, Rgba tint = kOpaqueWhite) {
+        DrawSprite(list, *Sprite::Whole(Texture::From(std::move(pixels)), {}), {}, rect, tint);
+    }
+
+    Bitmap Paint() {
+        list.Finish();
+        return painter.Capture(list);
+    }
+
+    Window window{"Test", Window::Mode::Offscreen};
+    Gpu gpu{window};
+    Painter painter{gpu};
+    DrawList list;
+};
+
+TEST_F(Painting, AWhiteShapeOnWhiteHasNoDarkFringe) {
+    Bitmap dot(3, 3);
+    dot.At(1, 1) = kOpaqueWhite;
+    list.Fill(kWhite);
+    Draw(dot, {0, 0, 16, 16});
+
+    const Bitmap picture = Paint();
+    for (const Rgba pixel : picture.Pixels()) ASSERT_GE(pixel.r, 254);
+}
+
+TEST_F(Painting, ThinLinesDoNotVanishAtAQuarterOfTheirSize) {
+    Bitmap stripes(64, 64, kOpaqueBlack);
+    for (int x = 0; x < 64; x += 4) stripes.Paste(Bitmap(1, 64, kOpaqueWhite), x, 0);
+    Draw(stripes, {0, 0, 16, 16});
+
+    EXPECT_NEAR(Paint().At(8, 8).r, 64, 2);
+}
+
+TEST_F(Painting, BlendsAddsGraysAndClipsWithTheOriginAtTheBottomLeft) {
+    list.Fill({0, 0, 1, 1});
+    Draw(Bitmap(1, 1, kRed), {0, 0, 8, 8}, Tint(kWhite.WithAlpha(0.2f)));
+    Draw(Bitmap(1, 1, kRed), {8, 0, 8, 8}, Tint(kWhite, BlendMode::Additive));
+    list.PushClip({0, 8, 8, 8});
+    list.SetGrayscale(true);
+    Draw(Bitmap(1, 1, kRed), {0, 0, 16, 16});
+
+    const Bitmap picture = Paint();
+    EXPECT_EQ(picture.At(7, 8), (Rgba{51, 0, 204, 255}));
+    EXPECT_EQ(picture.At(8, 8), (Rgba{255, 0, 255, 255}));
+    EXPECT_EQ(picture.At(7, 7), kRed.Gray());
+    EXPECT_EQ(picture.At(8, 7), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(Painting, MasksNestAndInvert) {
+    Bitmap leftHalf(16, 1);
+    leftHalf.Paste(Bitmap(8, 1, kOpaqueWhite), 0, 0);
+    list.BeginMask();
+    Draw(leftHalf, {0, 0, 16, 16});
+    list.BeginMasked(false);
+    list.BeginMask();
+    Draw(Bitmap(1, 1, kOpaqueWhite), {0, 0, 16, 8});
+    list.BeginMasked(true);
+    Draw(Bitmap(1, 1, kRed), {0, 0, 16, 16});
+    list.EndMask();
+    list.EndMask();
+
+    const Bitmap picture = Paint();
+    EXPECT_EQ(picture.At(4, 4), kRed);
+    EXPECT_EQ(picture.At(12, 4), kOpaqueBlack);
+    EXPECT_EQ(picture.At(4, 12), kOpaqueBlack);
+}
+
+TEST_F(Painting, ShowsWhatIsWrittenToATextureAfterItsFirstUse) {
+    const auto page = Texture::MakeStencilPage(16);
+    const auto paintPage = [&] {
+        list.Reset({16, 16}, 1);
+        list.AddRect(page.get(), {}, {0, 0, 16, 16}, {}, kOpaqueWhite);
+        return Paint();
+    };
+    paintPage();
+    page->Write(Bitmap(1, 1, kOpaqueWhite), 3, 9);
+    page->Write(Bitmap(1, 1, kOpaqueWhite), 5, 2);
+
+    const Bitmap picture = paintPage();
+    EXPECT_EQ(picture.At(3, 9), kOpaqueWhite);
+    EXPECT_EQ(picture.At(5, 2), kOpaqueWhite);
+}
+
+}  // namespace
+
+#endif
