@@ -57,10 +57,13 @@ endif()
 function(draw_sheet command sheet png)
     cmake_path(GET png STEM LAST_ONLY name)
     set(svg "${asset_work}/${name}.${command}.svg")
+    file(STRINGS "${asset_sources}/${sheet}" included LIMIT_COUNT 1 REGEX "data-include=")
+    string(REGEX MATCHALL "[a-z0-9_/]+\\.svg" included "${included}")
+    list(TRANSFORM included PREPEND "${asset_sources}/art/")
     add_custom_command(OUTPUT "${png}"
         COMMAND ${packer} ${command} "${svg}" "${asset_sources}/${sheet}"
         COMMAND "${RSVG_CONVERT}" "${svg}" --output "${png}"
-        DEPENDS "${asset_sources}/${sheet}" ${packer_inputs}
+        DEPENDS "${asset_sources}/${sheet}" ${included} ${packer_inputs}
         COMMENT "Drawing ${sheet}" VERBATIM)
 endfunction()
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -156,11 +157,23 @@ void KeepRootAttributes(Attributes attributes, Sheet& sheet) {
     }
 }
 
+/// Adds what the root's `data-include` names, by paths under the art folder. An included symbol
+/// becomes a plain group, so that <use> places it by its pivot and at its own size.
+void AddIncludes(const std::filesystem::path& file, Attributes root, Document& whole) {
+    std::istringstream names(root["data-include"]);
+    for (std::string name; names >> name;) {
+        const Document included = Parser(file.parent_path().parent_path() / name).Parse();
+        whole.elements.insert(whole.elements.end(), included.elements.begin(), included.elements.end());
+        whole.content += std::regex_replace(included.content, std::regex("(</?)symbol\\b"), "$1g");
+    }
+}
+
 }  // namespace
 
 Sheet ReadSheet(const std::filesystem::path& file, const std::optional<std::filesystem::path>& shared) {
     const Document own = Parser(file).Parse();
     Document whole = shared ? Parser(*shared).Parse() : Document{};
+    AddIncludes(file, own.elements.front().attributes, whole);
     whole.elements.insert(whole.elements.end(), own.elements.begin(), own.elements.end());
     CheckDrawable(whole.elements);
 
