@@ -1,0 +1,6 @@
+#include "engine/components.h"
+
+#include "engine/core/scene_object.h"
+
+void RegisterEngineComponents() {
+}

@@ -1,0 +1,132 @@
+#include "support/game.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/components.h"
+#include "engine/core/scenes.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/data/templates.h"
+#include "engine/math/random.h"
+#include "engine/task/scheduler.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string MakeScratchFolder() {
+    std::string path = fs::temp_directory_path() / "daskor_test_XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
+    return path;
+}
+
+/// Direct children are tried before anything deeper.
+Ref<SceneObject> FindUnder(const Transform& parent, std::string_view path, Search search) {
+    const size_t slash = path.find('/');
+    const auto isSearched = [search](const Transform* child) {
+        return search == Search::All || child->GetObject().IsActive();
+    };
+    for (const Transform* child : parent.Children()) {
+        if (!isSearched(child) || child->GetObject().Name() != path.substr(0, slash)) continue;
+        if (slash == std::string_view::npos) return child->GetObject();
+        if (const auto found = FindUnder(*child, path.substr(slash + 1), search)) return found;
+    }
+    for (const Transform* child : parent.Children()) {
+        if (const auto found = isSearched(child) ? FindUnder(*child, path, search) : nullptr) return found;
+    }
+    return {};
+}
+
+}  // namespace
+
+Game::Game(std::string saveFolder)
+    : _scratchFolder(MakeScratchFolder()), _saveFolder(saveFolder.empty() ? _scratchFolder + "/save" : saveFolder) {
+    fs::create_directories(_saveFolder);
+    Log::SetSink([this](LogLevel level, std::string_view text) { _log.push_back({level, std::string(text)}); });
+    _runtime = std::make_unique<Runtime>(Runtime::Options{
+        .assetFolders = {_scratchFolder + "/assets", DASKOR_FIXTURE_FOLDER, DASKOR_BUILD_FOLDER "/assets"},
+        .saveFolder = _saveFolder});
+    Time::SetWallClock(kStartOfTime);
+    GlobalRandom().Seed(1);
+    RegisterEngineComponents();
+}
+
+Game::~Game() {
+    _runtime.reset();
+    Log::SetSink({});
+    for (const Line& line : _log) {
+        if (line.level == LogLevel::Error && !line.expected) ADD_FAILURE() << "Logged error: " << line.text;
+    }
+    std::error_code ignored;
+    fs::remove_all(_scratchFolder, ignored);
+}
+
+void Game::Step(int frames, float secondsEach) {
+    for (int i = 0; i < frames; ++i) _runtime->Step(secondsEach);
+}
+
+void Game::Run(float seconds) {
+    constexpr float kRoundingNoise = 1e-3f;
+    Step(TruncateToInt(std::ceil(seconds / kFrame - kRoundingNoise)));
+}
+
+void Game::RunUntil(const std::function<bool()>& done, float limit) {
+    for (const double end = Time::RealNow() + limit; !done(); Step()) {
+        if (Time::RealNow() > end) throw std::runtime_error(fmt::format("still waiting after {} s", limit));
+    }
+}
+
+Ref<SceneObject> Game::Spawn(std::string_view templateName, Ref<Transform> parent) {
+    return Instantiate(Templates::Get(templateName), parent);
+}
+
+Ref<SceneObject> Game::SpawnJson(std::string_view json, Ref<Transform> parent) {
+    return Instantiate(Templates::Build(JsonValue::Parse(json, "test")), parent);
+}
+
+void Game::LoadScene(std::string name) {
+    const Task<> load = Scenes::Get().Load(std::move(name));
+    RunUntil([&] { return load.IsOver(); });
+    load.Result();
+    Step();
+}
+
+void Game::WriteAsset(std::string_view path, std::string_view content) {
+    const fs::path file = fs::path(_scratchFolder) / "assets" / path;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+Ref<SceneObject> Game::TryFind(std::string_view path) const {
+    for (const Search search : {Search::Active, Search::All}) {
+        for (const Transform* root : {&World::Get().KeptRoot(), &World::Get().SceneRoot()}) {
+            if (const auto found = FindUnder(*root, path, search)) return found;
+        }
+    }
+    return {};
+}
+
+SceneObject& Game::Find(std::string_view path) const {
+    const Ref<SceneObject> found = TryFind(path);
+    if (!found) throw std::runtime_error(fmt::format("no object at \"{}\"", path));
+    return *found;
+}
+
+int Game::CountLogged(LogLevel level, std::string_view text) const {
+    return static_cast<int>(std::ranges::count_if(
+        _log, [&](const Line& line) { return line.level == level && line.text.find(text) != std::string::npos; }));
+}
+
+void Game::ExpectError(std::string_view text) {
+    Scheduler::Get().LogUnseenFailures();
+    bool found = false;
+    for (Line& line : _log) {
+        if (line.level != LogLevel::Error || line.expected || line.text.find(text) == std::string::npos) continue;
+        found = line.expected = true;
+    }
+    if (!found) ADD_FAILURE() << "No error was logged that holds: " << text;
+}

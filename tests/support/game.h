@@ -1,0 +1,77 @@
+// The test harness: the real runtime on a stepped clock, with a temporary save folder and a
+// captured log. An error in the log that the test did not expect fails the test.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "platform/log.h"
+
+class Game {
+public:
+    static constexpr float kFrame = 1.f / 60;
+    /// Where the wall clock starts: noon on 1 January 2030.
+    static constexpr double kStartOfTime = 1'893'499'200;
+
+    /// Uses `saveFolder` if one is given, and then leaves it in place.
+    explicit Game(std::string saveFolder = {});
+    Game(const Game&) = delete;
+    ~Game();
+
+    void Step(int frames = 1, float secondsEach = kFrame);
+    /// Steps whole frames until at least `seconds` have passed.
+    void Run(float seconds);
+    /// Steps until `done`, and throws when that takes more than `limit` seconds.
+    void RunUntil(const std::function<bool()>& done, float limit = 10);
+
+    /// A copy of a shipped template or of one under tests/fixtures/templates/.
+    Ref<SceneObject> Spawn(std::string_view templateName, Ref<Transform> parent = {});
+    /// A copy of a template written in the test.
+    Ref<SceneObject> SpawnJson(std::string_view json, Ref<Transform> parent = {});
+    /// Asks for a scene and steps until it has started.
+    void LoadScene(std::string name);
+    /// Adds a resource, such as "templates/thing.json", that hides any other of that path.
+    void WriteAsset(std::string_view path, std::string_view content);
+
+    /// Each name of "Battle/Card0" lies somewhere under the one before. An active match is preferred.
+    Ref<SceneObject> TryFind(std::string_view path) const;
+    /// Throws when there is none.
+    SceneObject& Find(std::string_view path) const;
+    template <class T>
+    Ref<T> Find(std::string_view path) const {
+        return Find(path).GetComponent<T>();
+    }
+
+    /// How many lines at `level` have held `text` so far.
+    int CountLogged(LogLevel level, std::string_view text) const;
+    /// Fails unless errors that hold `text` have been logged; those then count as expected.
+    void ExpectError(std::string_view text);
+
+    const std::string& SaveFolder() const { return _saveFolder; }
+
+private:
+    struct Line {
+        LogLevel level;
+        std::string text;
+        bool expected = false;
+    };
+
+    std::string _scratchFolder;
+    std::string _saveFolder;
+    std::vector<Line> _log;
+    std::unique_ptr<Runtime> _runtime;
+};
+
+/// The base of fixtures. A floor's own fixture adds its `Register...Components` call.
+class GameTest : public testing::Test {
+protected:
+    Game game;
+};
