@@ -14,11 +14,12 @@ if(DASKOR_SANITIZE)
 endif()
 
 # daskor_floor(<name> [PUBLIC <libraries>] [PRIVATE <libraries>])
-# Makes one library of all the sources under src/<name>.
+# Makes one library of all the sources under src/<name>, and adds it to DASKOR_FLOORS.
 function(daskor_floor name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${name}/*.cpp")
     if(sources)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PUBLIC daskor_options ${ARGN})
+        set(DASKOR_FLOORS ${DASKOR_FLOORS} ${name} PARENT_SCOPE)
     endif()
 endfunction()

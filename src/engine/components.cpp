@@ -2,5 +2,4 @@
 
 #include "engine/core/scene_object.h"
 
-void RegisterEngineComponents() {
-}
+void RegisterEngineComponents() {}

@@ -44,9 +44,11 @@ Ref<SceneObject> FindUnder(const Transform& parent, std::string_view path, Searc
 }  // namespace
 
 Game::Game(std::string saveFolder)
-    : _scratchFolder(MakeScratchFolder()), _saveFolder(saveFolder.empty() ? _scratchFolder + "/save" : saveFolder) {
+    : _scratchFolder(MakeScratchFolder()),
+      _saveFolder(saveFolder.empty() ? _scratchFolder + "/save" : saveFolder) {
     fs::create_directories(_saveFolder);
-    Log::SetSink([this](LogLevel level, std::string_view text) { _log.push_back({level, std::string(text)}); });
+    Log::SetSink(
+        [this](LogLevel level, std::string_view text) { _log.push_back({level, std::string(text)}); });
     _runtime = std::make_unique<Runtime>(Runtime::Options{
         .assetFolders = {_scratchFolder + "/assets", DASKOR_FIXTURE_FOLDER, DASKOR_BUILD_FOLDER "/assets"},
         .saveFolder = _saveFolder});
@@ -117,15 +119,17 @@ SceneObject& Game::Find(std::string_view path) const {
 }
 
 int Game::CountLogged(LogLevel level, std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(
-        _log, [&](const Line& line) { return line.level == level && line.text.find(text) != std::string::npos; }));
+    return static_cast<int>(std::ranges::count_if(_log, [&](const Line& line) {
+        return line.level == level && line.text.find(text) != std::string::npos;
+    }));
 }
 
 void Game::ExpectError(std::string_view text) {
     Scheduler::Get().LogUnseenFailures();
     bool found = false;
     for (Line& line : _log) {
-        if (line.level != LogLevel::Error || line.expected || line.text.find(text) == std::string::npos) continue;
+        if (line.level != LogLevel::Error || line.expected || line.text.find(text) == std::string::npos)
+            continue;
         found = line.expected = true;
     }
     if (!found) ADD_FAILURE() << "No error was logged that holds: " << text;

@@ -90,7 +90,7 @@ private:
     void Settle();
     void RunDestroyHook();
 
-    SceneObject* _object = nullptr;  // owns this component
+    SceneObject* _object = nullptr;   // owns this component
     Transform* _transform = nullptr;  // of the same object
     const ComponentType* _type = nullptr;
     std::array<uint32_t, kFrameHookCount> _listPlaces{};
@@ -113,6 +113,6 @@ const ComponentType& ComponentType::Of() {
          !requires { { &T::OnFixedUpdate } -> std::same_as<PerFrame>; },
          !requires { { &T::OnUpdate } -> std::same_as<PerFrame>; },
          !requires { { &T::OnLateUpdate } -> std::same_as<PerFrame>; }}};
-    // clang-format on
-    return type;
+// clang-format on
+return type;
 }

@@ -47,8 +47,9 @@ std::optional<int> EnumTable::ValueOf(std::string_view name, bool ignoreCase) co
     // The exact spelling wins, since two names may differ only in case.
     auto entry = std::ranges::find(_entries, name, &Entry::name);
     if (entry == _entries.end() && ignoreCase) {
-        entry = std::ranges::find_if(
-            _entries, [name](const Entry& other) { return std::ranges::equal(other.name, name, {}, Lower, Lower); });
+        entry = std::ranges::find_if(_entries, [name](const Entry& other) {
+            return std::ranges::equal(other.name, name, {}, Lower, Lower);
+        });
     }
     return entry == _entries.end() ? std::nullopt : std::optional(entry->value);
 }

@@ -39,7 +39,8 @@ void EventBase::CopyBound(const EventBase& original, const CopyContext& context)
     _bound = original._bound;
     for (BoundHandler& binding : _bound) {
         binding.target = context.Map(binding.target);
-        if (binding.argument) binding.argument = binding.handler->copyArgument(binding.argument.get(), context);
+        if (binding.argument)
+            binding.argument = binding.handler->copyArgument(binding.argument.get(), context);
     }
 }
 
@@ -48,8 +49,9 @@ size_t EventBase::TotalListenerCount() {
 }
 
 void EventBase::AddListener(const Object& owner, MethodKey method, std::function<void(Arguments)> call) {
-    Rewrite([](const Listener&) { return false; })
-        .push_back(std::make_shared<Listener>(owner.GetHandle(), method, std::move(call)));
+    Rewrite([](const Listener&) {
+        return false;
+    }).push_back(std::make_shared<Listener>(owner.GetHandle(), method, std::move(call)));
 }
 
 void EventBase::RemoveListener(const Object& owner, MethodKey method) {
@@ -70,7 +72,8 @@ void EventBase::Raise(Arguments arguments) const {
         Object* target = binding.target.Resolve();
         if (!target) continue;
         const void* own[] = {binding.argument.get()};
-        Guarded(*target, [&] { binding.handler->call(*target, binding.argument ? Arguments(own) : arguments); });
+        Guarded(*target,
+                [&] { binding.handler->call(*target, binding.argument ? Arguments(own) : arguments); });
     }
     if (!listeners) return;
     for (const auto& listener : *listeners) {

@@ -86,7 +86,8 @@ public:
     template <class Owner, class Method>
         requires std::is_member_function_pointer_v<Method>
     void Add(Owner* owner, Method method) {
-        AddListener(*owner, KeyOf(method), [owner, method](Arguments arguments) { Call(arguments, method, owner); });
+        AddListener(*owner, KeyOf(method),
+                    [owner, method](Arguments arguments) { Call(arguments, method, owner); });
     }
 
     /// Calls `function` for as long as `owner` lives, so it may capture `owner`.

@@ -12,7 +12,8 @@ void RectTransform::SetSize(Vec2 size) {
 Rect RectTransform::WorldRect() const {
     const Affine& toWorld = LocalToWorld();
     const Vec2 center = toWorld.Point({_rect.Center(), 0});
-    const Vec2 extent = (glm::abs(Vec2(toWorld.xAxis) * _rect.width) + glm::abs(Vec2(toWorld.yAxis) * _rect.height)) / 2.f;
+    const Vec2 extent =
+        (glm::abs(Vec2(toWorld.xAxis) * _rect.width) + glm::abs(Vec2(toWorld.yAxis) * _rect.height)) / 2.f;
     return Rect::Between(center - extent, center + extent);
 }
 

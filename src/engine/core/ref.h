@@ -56,7 +56,8 @@ public:
 
     T& operator*() const {
         T* target = Get();
-        if (!target) [[unlikely]] ThrowDeadRef(typeid(T), _handle.slot != 0);
+        if (!target) [[unlikely]]
+            ThrowDeadRef(typeid(T), _handle.slot != 0);
         return *target;
     }
 

@@ -73,7 +73,8 @@ void Runtime::RunPhase(Phase phase) {
 }
 
 void Runtime::RunFixedSteps() {
-    for (_unspentFixedTime += Time::Delta(); _unspentFixedTime >= Time::kFixedStep; _unspentFixedTime -= Time::kFixedStep) {
+    for (_unspentFixedTime += Time::Delta(); _unspentFixedTime >= Time::kFixedStep;
+         _unspentFixedTime -= Time::kFixedStep) {
         _world->RunHook(kFixedUpdateHook, Time::kFixedStep);
     }
 }

@@ -38,7 +38,8 @@ public:
     template <class T>
     static T& Use() {
         static ObjectHandle handle;
-        if (!handle.Resolve()) [[unlikely]] handle = Get().Adopt(T::kPhase, std::make_unique<T>());
+        if (!handle.Resolve()) [[unlikely]]
+            handle = Get().Adopt(T::kPhase, std::make_unique<T>());
         return static_cast<T&>(*handle.Resolve());
     }
 

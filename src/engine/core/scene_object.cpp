@@ -16,7 +16,8 @@ Transform& ParentOrTopLevel(Ref<Transform> parent) {
 }  // namespace
 
 SceneObject::SceneObject(std::string name, ObjectKind kind) : _name(std::move(name)) {
-    Attach(kind == ObjectKind::Interface ? ComponentType::Of<RectTransform>() : ComponentType::Of<Transform>());
+    Attach(kind == ObjectKind::Interface ? ComponentType::Of<RectTransform>()
+                                         : ComponentType::Of<Transform>());
 }
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<Transform> parent, ObjectKind kind) {
@@ -123,8 +124,10 @@ SceneObject& SceneObject::CopyTree(Transform& parent, CopyContext& context) cons
 
     context.Add(*this, copy);
     context.Add(transform, copy.GetTransform());
-    for (size_t i = 1; i < _components.size(); ++i) context.Add(*_components[i], copy.Attach(_components[i]->Type()));
-    for (const Transform* child : transform.Children()) child->GetObject().CopyTree(copy.GetTransform(), context);
+    for (size_t i = 1; i < _components.size(); ++i)
+        context.Add(*_components[i], copy.Attach(_components[i]->Type()));
+    for (const Transform* child : transform.Children())
+        child->GetObject().CopyTree(copy.GetTransform(), context);
     return copy;
 }
 

@@ -18,7 +18,8 @@ enum class ObjectKind { World, Interface };
 class SceneObject final : public Object {
 public:
     /// A new empty object at the origin of `parent`, or at the top level.
-    static Ref<SceneObject> Create(std::string name, Ref<Transform> parent = {}, ObjectKind kind = ObjectKind::World);
+    static Ref<SceneObject> Create(std::string name, Ref<Transform> parent = {},
+                                   ObjectKind kind = ObjectKind::World);
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -129,7 +130,8 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const {
         for (const auto& component : _components) {
-            if (dynamic_cast<T*>(component.get())) found.push_back(Ref<T>::FromHandle(component->GetHandle()));
+            if (dynamic_cast<T*>(component.get()))
+                found.push_back(Ref<T>::FromHandle(component->GetHandle()));
         }
     }
 
@@ -137,7 +139,8 @@ private:
     void CollectFromTree(std::vector<Ref<T>>& found, Search search) const {
         Collect(found);
         for (const Transform* child : GetTransform().Children()) {
-            if (search == Search::All || child->GetObject()._active) child->GetObject().CollectFromTree(found, search);
+            if (search == Search::All || child->GetObject()._active)
+                child->GetObject().CollectFromTree(found, search);
         }
     }
 

@@ -21,7 +21,8 @@ public:
         node.sources.push_back({json, &fileRoot});
 
         if (const auto components = json.Find("components")) {
-            for (const auto& [key, fields] : components->Members()) LayComponent(node, key, {fields, &fileRoot});
+            for (const auto& [key, fields] : components->Members())
+                LayComponent(node, key, {fields, &fileRoot});
         }
         if (const auto children = json.Find("children")) {
             std::vector<const Blueprint*> added;
@@ -64,7 +65,8 @@ private:
         const JsonValue nameValue = json.Get("name");
         std::string_view name = nameValue.AsString();
         Blueprint* parent = &node;
-        for (size_t slash; (slash = name.find('/')) != std::string_view::npos; name.remove_prefix(slash + 1)) {
+        for (size_t slash; (slash = name.find('/')) != std::string_view::npos;
+             name.remove_prefix(slash + 1)) {
             parent = FindChild(*parent, name.substr(0, slash));
             if (!parent) nameValue.Fail(fmt::format("no object \"{}\" on this path", name.substr(0, slash)));
         }

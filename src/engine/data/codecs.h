@@ -32,7 +32,9 @@ struct Codec<double> {
 
 template <>
 struct Codec<std::string> {
-    static void Read(std::string& value, const JsonValue& json, const ReadContext&) { value = json.AsString(); }
+    static void Read(std::string& value, const JsonValue& json, const ReadContext&) {
+        value = json.AsString();
+    }
     static void Write(const std::string& value, JsonWriter& writer) { writer.String(value); }
 };
 
@@ -87,7 +89,9 @@ struct Codec<T> {
         SchemaOf<T>().Read(&value, json, context);
     }
     static void Write(const T& value, JsonWriter& writer) { SchemaOf<T>().Write(&value, writer); }
-    static void Copy(T& to, const T& from, const CopyContext& context) { SchemaOf<T>().Copy(&to, &from, context); }
+    static void Copy(T& to, const T& from, const CopyContext& context) {
+        SchemaOf<T>().Copy(&to, &from, context);
+    }
 };
 
 /// What `optional` and `shared_ptr` have in common: null, or a value that is read and copied whole.
@@ -99,7 +103,9 @@ struct NullableCodec {
         if (isNew) value = kMake();
         Codec<T>::Read(*value, json, isNew ? context.ForNewValue() : context);
     }
-    static void Write(const Holder& value, JsonWriter& writer) { value ? WriteValue(*value, writer) : writer.Null(); }
+    static void Write(const Holder& value, JsonWriter& writer) {
+        value ? WriteValue(*value, writer) : writer.Null();
+    }
     static void Copy(Holder& to, const Holder& from, const CopyContext& context) {
         if (!from) return to.reset();
         to = kMake();
@@ -153,7 +159,8 @@ template <class Key, HasCodec Value>
 struct Codec<OrderedMap<Key, Value>> {
     static void Read(OrderedMap<Key, Value>& map, const JsonValue& json, const ReadContext& context) {
         map.clear();
-        for (const auto& [key, value] : json.Members()) map[ReadKey(key, value)] = FromJson<Value>(value, context);
+        for (const auto& [key, value] : json.Members())
+            map[ReadKey(key, value)] = FromJson<Value>(value, context);
     }
     static void Write(const OrderedMap<Key, Value>& map, JsonWriter& writer) {
         writer.BeginObject();
@@ -163,7 +170,8 @@ struct Codec<OrderedMap<Key, Value>> {
         }
         writer.EndObject();
     }
-    static void Copy(OrderedMap<Key, Value>& to, const OrderedMap<Key, Value>& from, const CopyContext& context) {
+    static void Copy(OrderedMap<Key, Value>& to, const OrderedMap<Key, Value>& from,
+                     const CopyContext& context) {
         to.clear();
         for (const auto& [key, value] : from) CopyValue(to[key], value, context);
     }

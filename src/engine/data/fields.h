@@ -106,7 +106,8 @@ public:
         ::Handler handler{name, {&typeid(Parameters)...}, {}};
         handler.call = [method](Object& target, std::span<const void* const> arguments) {
             [&]<size_t... I>(std::index_sequence<I...>) {
-                (static_cast<T&>(target).*method)(*static_cast<const std::decay_t<Parameters>*>(arguments[I])...);
+                (static_cast<T&>(target).*
+                 method)(*static_cast<const std::decay_t<Parameters>*>(arguments[I])...);
             }(std::index_sequence_for<Parameters...>{});
         };
         if constexpr (sizeof...(Parameters) == 1 && (HasCodec<std::decay_t<Parameters>> && ...)) {

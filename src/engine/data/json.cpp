@@ -44,7 +44,8 @@ struct JsonValue::Document {
 
 JsonValue JsonValue::Parse(std::string_view text, std::string_view source) {
     const auto limitDepth = [source](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) throw DataError(fmt::format("{}: nested more than {} deep", source, kMaxDepth));
+        if (depth > kMaxDepth)
+            throw DataError(fmt::format("{}: nested more than {} deep", source, kMaxDepth));
         return true;
     };
     auto document = std::make_shared<Document>();
@@ -149,7 +150,8 @@ std::string JsonValue::Dump() const {
 void JsonValue::Fail(std::string_view problem) const {
     std::string place = PlaceOf(*_value, _document->root).value_or("");
     if (place.starts_with('.')) place.erase(0, 1);
-    throw DataError(fmt::format("{}: {}: {}", _document->source, place.empty() ? "top level" : place, problem));
+    throw DataError(
+        fmt::format("{}: {}: {}", _document->source, place.empty() ? "top level" : place, problem));
 }
 
 void JsonWriter::Key(std::string_view key) {

@@ -17,7 +17,8 @@ public:
 
     /// Null for a miss; good until the map changes.
     const Value* Find(const auto& key) const {
-        const auto entry = std::find_if(begin(), end(), [&](const Entry& other) { return other.first == key; });
+        const auto entry =
+            std::find_if(begin(), end(), [&](const Entry& other) { return other.first == key; });
         return entry == end() ? nullptr : &entry->second;
     }
     Value* Find(const auto& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }

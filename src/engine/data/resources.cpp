@@ -15,7 +15,8 @@ namespace {
 std::vector<std::string> assetFolders;
 
 bool StaysInside(const fs::path& path) {
-    return path.is_relative() && std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
+    return path.is_relative() &&
+           std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ BoundHandler ReadBoundHandler(const JsonValue& json, const ReadContext& context,
         if (!handler.readArgument) json.Fail(fmt::format("\"{}\" cannot be given an argument", handler.name));
         binding.argument = handler.readArgument(json.Get("with"), context.ForNewValue());
     } else if (!handler.parameters.empty() &&
-               !std::ranges::equal(handler.parameters, eventArguments, [](auto* a, auto* b) { return *a == *b; })) {
+               !std::ranges::equal(handler.parameters, eventArguments,
+                                   [](auto* a, auto* b) { return *a == *b; })) {
         json.Fail(fmt::format("\"{}\" does not take the arguments of this event", handler.name));
     }
     return binding;
@@ -81,7 +82,8 @@ ObjectHandle CopyContext::Map(ObjectHandle original) const {
 
 void Schema::Read(void* record, const JsonValue& json, const ReadContext& context) const {
     for (const auto& [name, value] : json.Members()) {
-        if (!ReadField(record, name, value, context) && !context.skipUnknownFields) value.Fail("unknown field");
+        if (!ReadField(record, name, value, context) && !context.skipUnknownFields)
+            value.Fail("unknown field");
     }
     if (!context.overriding) CheckRequired({&json, 1});
 }

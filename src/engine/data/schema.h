@@ -70,7 +70,8 @@ public:
     /// Reads the members of `json` over what `record` holds.
     void Read(void* record, const JsonValue& json, const ReadContext& context) const;
     /// False when there is no field of that name.
-    bool ReadField(void* record, std::string_view name, const JsonValue& json, const ReadContext& context) const;
+    bool ReadField(void* record, std::string_view name, const JsonValue& json,
+                   const ReadContext& context) const;
     /// Fails at the last of `sources` when none of them gives a required field.
     void CheckRequired(std::span<const JsonValue> sources) const;
 

@@ -20,8 +20,8 @@ namespace {
 constexpr int kMaxOpenTemplates = 32;
 
 constexpr std::string_view kRectKeys[] = {"anchor", "pivot", "size", "inset"};
-constexpr std::string_view kOtherKeys[] = {"base",  "name",     "components", "children", "index", "active",
-                                           "tag",   "layer",    "position",   "rotation", "scale"};
+constexpr std::string_view kOtherKeys[] = {"base", "name",  "components", "children", "index", "active",
+                                           "tag",  "layer", "position",   "rotation", "scale"};
 
 /// The value that the last file to mention `key` gives it.
 std::optional<JsonValue> Latest(const Blueprint& node, std::string_view key) {
@@ -33,7 +33,8 @@ std::optional<JsonValue> Latest(const Blueprint& node, std::string_view key) {
 
 void CheckKeys(const JsonValue& json) {
     for (const auto& [key, value] : json.Members()) {
-        if (std::ranges::count(kRectKeys, key) + std::ranges::count(kOtherKeys, key) == 0) value.Fail("unknown key");
+        if (std::ranges::count(kRectKeys, key) + std::ranges::count(kOtherKeys, key) == 0)
+            value.Fail("unknown key");
     }
 }
 
@@ -66,7 +67,8 @@ void PlaceRect(RectTransform& rect, const Blueprint& node) {
             rect.SetOffsetMax(-upperRight);
         }
         if (const auto size = source.json.Find("size")) rect.SetSizeDelta(FromJson<Vec2>(*size));
-        if (const auto position = source.json.Find("position")) rect.SetAnchoredPosition3D(FromJson<Vec3>(*position));
+        if (const auto position = source.json.Find("position"))
+            rect.SetAnchoredPosition3D(FromJson<Vec3>(*position));
     }
 }
 
@@ -87,9 +89,11 @@ void Place(Transform& transform, const Blueprint& node) {
 }
 
 void MakeObjects(Blueprint& node, Transform& parent) {
-    const bool isInterface =
-        parent.AsRect() || std::ranges::any_of(kRectKeys, [&](auto key) { return Latest(node, key).has_value(); });
-    node.made = SceneObject::Create(node.name, parent, isInterface ? ObjectKind::Interface : ObjectKind::World);
+    const bool isInterface = parent.AsRect() || std::ranges::any_of(kRectKeys, [&](auto key) {
+                                 return Latest(node, key).has_value();
+                             });
+    node.made =
+        SceneObject::Create(node.name, parent, isInterface ? ObjectKind::Interface : ObjectKind::World);
     SceneObject& object = *node.made;
 
     for (const Blueprint::Source& source : node.sources) CheckKeys(source.json);
@@ -102,7 +106,8 @@ void MakeObjects(Blueprint& node, Transform& parent) {
     for (Blueprint::ComponentPlan& plan : node.components) plan.made = object.AddComponent(*plan.type);
     for (const auto& child : node.children) MakeObjects(*child, object.GetTransform());
     for (const auto& child : node.children) {
-        if (const auto index = Latest(*child, "index")) child->made->GetTransform().SetSiblingIndex(FromJson<int>(*index));
+        if (const auto index = Latest(*child, "index"))
+            child->made->GetTransform().SetSiblingIndex(FromJson<int>(*index));
     }
 }
 
@@ -111,7 +116,8 @@ void ReadComponent(const Blueprint::ComponentPlan& plan) {
     const Schema& schema = plan.type->schema();
     std::vector<JsonValue> read;
     for (const auto& [json, fileRoot] : plan.sources) {
-        const ReadContext context{.overriding = !read.empty(), .holder = &component.GetObject(), .fileRoot = &*fileRoot->made};
+        const ReadContext context{
+            .overriding = !read.empty(), .holder = &component.GetObject(), .fileRoot = &*fileRoot->made};
         for (const auto& [name, value] : json.Members()) {
             if (name == "enabled") {
                 component.SetEnabled(value.AsBool());

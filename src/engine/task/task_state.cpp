@@ -67,7 +67,8 @@ void TaskState::Stop() {
     _status = Status::Cancelled;
     LeaveOwner();
     if (!_executing) DestroyCoroutine();
-    for (auto& continuation : std::exchange(_continuations, {})) Scheduler::Get().Post(std::move(continuation));
+    for (auto& continuation : std::exchange(_continuations, {}))
+        Scheduler::Get().Post(std::move(continuation));
 }
 
 void TaskState::OnEnd(std::function<void()> continuation) {
@@ -105,5 +106,6 @@ void TaskState::DestroyCoroutine() {
 
 void TaskState::LeaveOwner() {
     if (!_owner) return;
-    std::erase_if(std::exchange(_owner, nullptr)->_tasks, [this](const auto& task) { return task.get() == this; });
+    std::erase_if(std::exchange(_owner, nullptr)->_tasks,
+                  [this](const auto& task) { return task.get() == this; });
 }
