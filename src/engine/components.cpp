@@ -1,5 +1,8 @@
 #include "engine/components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+    RegisterComponents<AudioListener, AudioSource>();
+}

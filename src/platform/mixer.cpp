@@ -58,7 +58,8 @@ bool OpenDevice() {
 bool GivesWayBefore(int a, int b) {
     const Channel& first = device->channels[a];
     const Channel& second = device->channels[b];
-    return first.priority != second.priority ? first.priority > second.priority : first.serial < second.serial;
+    return first.priority != second.priority ? first.priority > second.priority
+                                             : first.serial < second.serial;
 }
 
 std::optional<int> ChannelFor(const Mix_Chunk* samples, int priority) {
@@ -141,7 +142,8 @@ Voice Voice::Start(const Sound& sound, float gain, int priority, bool loops) {
 }
 
 void Voice::SetGain(float gain) const {
-    if (IsCurrent()) Mix_Volume(_channel, static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    if (IsCurrent())
+        Mix_Volume(_channel, static_cast<int>(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
 void Voice::SetPaused(bool isPaused) const {

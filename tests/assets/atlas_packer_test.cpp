@@ -27,10 +27,12 @@ protected:
 
     /// Builds an atlas of sheets named sheet0.svg, sheet1.svg, ... as the asset build does.
     Outcome Pack(const std::vector<std::string>& sheets) {
-        std::vector<std::string> pack = {packer, "--shared", folder + "shared.svg", "pack", folder + "a.json"};
+        std::vector<std::string> pack = {packer, "--shared", folder + "shared.svg", "pack",
+                                         folder + "a.json"};
         for (int number = 0; const std::string& content : sheets) {
             const std::string sheet = WriteSvg(fmt::format("sheet{}", number++), content);
-            const Outcome laidOut = RunProgram({packer, pack[1], pack[2], "layout", sheet + ".layout", sheet});
+            const Outcome laidOut =
+                RunProgram({packer, pack[1], pack[2], "layout", sheet + ".layout", sheet});
             if (!laidOut.succeeded) return laidOut;
             RunProgram({"rsvg-convert", sheet + ".layout", "--output", sheet + ".png"});
             pack.insert(pack.end(), {sheet, sheet + ".png"});

@@ -50,7 +50,8 @@ TEST(Sounds, TunesLoopOnTheBeatWithoutAGapOrAClick) {
         EXPECT_GT(seam(-0.02, 0.02, "stats", "RMS lev dB"), -55);
         // A performance begins in silence, so what sounds here has rung over from the end.
         EXPECT_GT(seam(0, 0.002, "stats", "RMS lev dB"), -55);
-        EXPECT_LE(seam(-0.0002, 0.0004, "stat", "Maximum delta:"), 1.5 * seam(-0.02, 0.019, "stat", "Maximum delta:"));
+        EXPECT_LE(seam(-0.0002, 0.0004, "stat", "Maximum delta:"),
+                  1.5 * seam(-0.02, 0.019, "stat", "Maximum delta:"));
     }
 }
 

@@ -41,7 +41,8 @@ TEST_F(Saving, WritesReachTheDiskTogetherAtTheEndOfTheFrame) {
     const char* everything = "SELECT value FROM save UNION ALL SELECT value FROM preference";
     EXPECT_THAT(OnDisk(everything), IsEmpty());
     game.Step();
-    EXPECT_THAT(OnDisk(everything), ElementsAre(ElementsAre(R"({"gold":1,"items":["sword"]})"), ElementsAre("1")));
+    EXPECT_THAT(OnDisk(everything),
+                ElementsAre(ElementsAre(R"({"gold":1,"items":["sword"]})"), ElementsAre("1")));
 }
 
 TEST_F(Saving, ABadValueFailsItsOwnLoadAndIsKept) {
@@ -66,7 +67,9 @@ TEST_F(Saving, ABadValueFailsItsOwnLoadAndIsKept) {
 
 TEST(SavingAtQuit, ReachesTheNextRun) {
     struct LastWord : Component {
-        void OnApplicationQuit() override { Preferences::SetInt("Quits", Preferences::GetInt("Quits", 10) + 1); }
+        void OnApplicationQuit() override {
+            Preferences::SetInt("Quits", Preferences::GetInt("Quits", 10) + 1);
+        }
     };
     const std::string folder = fmt::format("{}daskor_quit_{}", testing::TempDir(), getpid());
     for (int run = 0; run < 2; ++run) {
