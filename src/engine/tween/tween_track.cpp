@@ -1,0 +1,67 @@
+#include "engine/tween/tween_track.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+void TweenTrack::Seek(double time, const TweenTrack& root) {
+    if (!started) {
+        if (time < delay || !CanGoOn(root)) return;
+        started = true;
+        Notify(onStarted);
+        if (begin && CanGoOn(root)) apply = begin();
+    }
+    if (!CanGoOn(root)) return;
+
+    double pass = 0;
+    float fraction = 0;
+    if (!IsEndless() && time >= Length()) {
+        pass = passes - 1;
+        fraction = 1;
+    } else if (time > delay && duration > 0) {
+        const double played = (time - delay) / duration;
+        pass = played < 1 ? 0 : std::floor(played);
+        fraction = static_cast<float>(played - pass);
+    }
+    if (loopType == LoopType::Yoyo && std::fmod(pass, 2) == 1) fraction = 1 - fraction;
+
+    const float progress = Eased(ease, fraction, overshoot);
+    if (!begin) return SeekSequence(pass, progress, root);
+    if (apply) apply(loopType == LoopType::Incremental ? static_cast<float>(pass) + progress : progress);
+}
+
+void TweenTrack::Notify(const Tween::Callback& callback) const {
+    const Object* object = target.Resolve();
+    if (callback && object) Guarded(*object, callback);
+}
+
+void TweenTrack::SeekSequence(double pass, float progress, const TweenTrack& root) {
+    if (pass > partsPass) {
+        const bool wasBackwards = loopType == LoopType::Yoyo && std::fmod(partsPass, 2) == 1;
+        SeekParts(wasBackwards ? 0 : duration, wasBackwards, root);
+        if (loopType != LoopType::Yoyo) SeekParts(0, true, root);
+    }
+    partsPass = pass;
+    const double time = double{duration} * Clamp01(progress);
+    SeekParts(time, time < partsTime, root);
+}
+
+// Parts that change the same value must have their say in the order of time, so going back walks them
+// from the last. Only the parts that lie between the old time and the new are touched.
+void TweenTrack::SeekParts(double time, bool backwards, const TweenTrack& root) {
+    const double before = std::exchange(partsTime, time);
+    for (size_t i = 0; i < parts.size() && !root.stopped; ++i) {
+        Part& part = parts[backwards ? parts.size() - 1 - i : i];
+        const double length = part.track.Length();
+        const double local = time >= duration ? length : std::min(time - part.startTime, length);
+        if (backwards) {
+            if (before < part.startTime || local >= length) continue;
+            part.done = false;
+            part.track.Seek(local, root);
+        } else if (!part.done && local >= part.track.delay) {
+            part.done = local >= length;
+            part.track.Seek(local, root);
+            if (part.done && !root.stopped) part.track.Notify(part.track.onComplete);
+        }
+    }
+}
