@@ -1,0 +1,14 @@
+// The fixture of the foundation's tests, and the base of those of the floors above.
+#pragma once
+
+#include "foundation/components.h"
+#include "foundation/utils/random_utils.h"
+#include "support/game.h"
+
+class FoundationTest : public GameTest {
+protected:
+    FoundationTest() {
+        RegisterFoundationComponents();
+        BexUtils::SharedRandom().Seed(2);
+    }
+};
