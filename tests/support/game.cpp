@@ -12,6 +12,9 @@
 #include "engine/core/world.h"
 #include "engine/data/templates.h"
 #include "engine/math/random.h"
+#include "engine/render/display.h"
+#include "engine/render/rendering.h"
+#include "engine/render/screen.h"
 #include "engine/task/scheduler.h"
 
 namespace fs = std::filesystem;
@@ -54,6 +57,7 @@ Game::Game(std::string saveFolder)
         .saveFolder = _saveFolder});
     Time::SetWallClock(kStartOfTime);
     GlobalRandom().Seed(1);
+    SetWindowSize(540, 960);
     RegisterEngineComponents();
 }
 
@@ -116,6 +120,33 @@ SceneObject& Game::Find(std::string_view path) const {
     const Ref<SceneObject> found = TryFind(path);
     if (!found) throw std::runtime_error(fmt::format("no object at \"{}\"", path));
     return *found;
+}
+
+void Game::SetWindowSize(int width, int height) {
+    Screen::Set(ScreenInfo::For(ScreenFit::Into({width, height})));
+}
+
+const DrawList& Game::Draw() {
+    return Rendering::Get().BuildDrawList();
+}
+
+void Game::Screenshot(std::string_view name) {
+    EnablePictures();
+    const std::optional<Bitmap> picture = Rendering::Get().Screenshot();
+    if (!picture) return;
+    const fs::path file = fmt::format("{}/screens/{}.png", DASKOR_BUILD_FOLDER, name);
+    fs::create_directories(file.parent_path());
+    picture->SavePng(file);
+}
+
+bool Game::EnablePictures() {
+    Rendering& rendering = Rendering::Get();
+    // The OpenGL driver does not pass the leak checker.
+#ifndef DASKOR_SANITIZE
+    if (!rendering.HasDisplay())
+        rendering.SetDisplay(std::make_shared<Display>("Test", Window::Mode::Offscreen));
+#endif
+    return rendering.HasDisplay();
 }
 
 int Game::CountLogged(LogLevel level, std::string_view text) const {

@@ -15,6 +15,8 @@
 #include "engine/core/scene_object.h"
 #include "platform/log.h"
 
+class DrawList;
+
 class Game {
 public:
     static constexpr float kFrame = 1.f / 60;
@@ -49,6 +51,16 @@ public:
     Ref<T> Find(std::string_view path) const {
         return Find(path).GetComponent<T>();
     }
+
+    /// Resizes the window that the game believes it is in. It starts at 540 x 960, a screen of 1080 x 1920.
+    void SetWindowSize(int width, int height);
+    /// What would be drawn now. Good until the next call.
+    const DrawList& Draw();
+    /// Saves the picture as screens/<name>.png in the build folder. Where pictures cannot be painted it only
+    /// builds the draw list.
+    void Screenshot(std::string_view name);
+    /// Opens a display off screen, for code that reads pictures back. False where they cannot be painted.
+    bool EnablePictures();
 
     /// How many lines at `level` have held `text` so far.
     int CountLogged(LogLevel level, std::string_view text) const;

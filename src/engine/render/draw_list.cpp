@@ -66,6 +66,7 @@ void DrawList::BeginMask() {
 void DrawList::BeginMasked(bool isInverted) {
     Mask& mask = _masks.at(_masks.size() - 1);
     mask.isInverted = isInverted;
+    mask.isShapeDone = true;
     Vec2 min = _size, max{0};
     for (const Run& run : std::span(_runs).subspan(mask.firstRun)) {
         min = glm::min(min, run.min);
@@ -79,6 +80,16 @@ void DrawList::EndMask() {
     StartRun(nullptr, _masks.at(_masks.size() - 1).isInverted ? Kind::EndInvertedMask : Kind::EndMask);
     _masks.pop_back();
     PopClip();
+}
+
+void DrawList::Restore(const State& state) {
+    while (_masks.size() > state.maskCount) {
+        if (!_masks.back().isShapeDone) BeginMasked(false);
+        EndMask();
+    }
+    while (_clips.size() > state.clipCount) PopClip();
+    _view = state.view;
+    _isGrayscale = state.isGrayscale;
 }
 
 void DrawList::Fill(Color color) {

@@ -7,11 +7,10 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/blend_mode.h"
 #include "engine/render/placement.h"
 #include "engine/render/sprite.h"
 #include "platform/gpu.h"
-
-enum class BlendMode { Normal, Additive };
 
 /// The vertex colour for a tint. The blend is part of the colour, so it never costs a draw call.
 inline Rgba Tint(Color color, BlendMode blend = BlendMode::Normal) {
@@ -57,6 +56,14 @@ public:
         bool isGray = false;
     };
 
+    /// All that can be set, pushed or begun.
+    struct State {
+        Placement view;
+        bool isGrayscale = false;
+        size_t clipCount = 0;
+        size_t maskCount = 0;
+    };
+
     /// Empties the list for a screen of `size` game pixels, each `pixelScale` device pixels wide.
     void Reset(Vec2 size, float pixelScale);
     Vec2 Size() const { return _size; }
@@ -84,6 +91,10 @@ public:
     void BeginMasked(bool isInverted);
     void EndMask();
 
+    State Save() const { return {_view, _isGrayscale, _clips.size(), _masks.size()}; }
+    /// Also closes the clips and masks that were left open since, as by a fault.
+    void Restore(const State& state);
+
     /// Paints the whole clip over.
     void Fill(Color color);
     /// A null texture is plain white. Quads that cannot show are dropped.
@@ -106,6 +117,7 @@ private:
     struct Mask {
         size_t firstRun = 0;
         bool isInverted = false;
+        bool isShapeDone = false;
     };
 
     void Push(Texture* texture, const Quad& onScreen);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/data/fields.h"
 #include "engine/math/math.h"
 
 class Texture;
@@ -52,3 +53,9 @@ struct Sprite {
 
 /// How sprites are held. One name always gives the same pointer, so `==` compares sprites.
 using SpritePtr = std::shared_ptr<const Sprite>;
+
+/// `"atlas/name"`, or null.
+template <>
+struct Codec<SpritePtr> {
+    static void Read(SpritePtr& sprite, const JsonValue& json, const ReadContext&);
+};

@@ -25,6 +25,10 @@ std::map<std::string, SpriteAtlasPtr, std::less<>>& LoadedAtlases() {
     return atlases;
 }
 
+bool IsBuilt(std::string_view atlas) {
+    return LoadedAtlases().contains(atlas) || std::ifstream(IndexPath(atlas));
+}
+
 Vec2 ReadVec2(const nlohmann::json& json) {
     return {json.at(0).get<float>(), json.at(1).get<float>()};
 }
@@ -84,11 +88,16 @@ SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
     return found == _sprites.end() ? nullptr : found->second;
 }
 
+void Codec<SpriteAtlasPtr>::Read(SpriteAtlasPtr& atlas, const JsonValue& json, const ReadContext&) {
+    if (!IsBuilt(json.AsString())) json.Fail(fmt::format("there is no atlas \"{}\"", json.AsString()));
+    atlas = SpriteAtlas::Named(json.AsString());
+}
+
 SpritePtr FindSprite(std::string_view path) {
     const size_t slash = path.find('/');
     if (slash == std::string_view::npos) return nullptr;
     const std::string_view atlas = path.substr(0, slash);
-    if (!LoadedAtlases().contains(atlas) && !std::ifstream(IndexPath(atlas))) return nullptr;
+    if (!IsBuilt(atlas)) return nullptr;
     return SpriteAtlas::Named(atlas)->GetSprite(path.substr(slash + 1));
 }
 

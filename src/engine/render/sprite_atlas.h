@@ -27,6 +27,12 @@ private:
 
 using SpriteAtlasPtr = std::shared_ptr<const SpriteAtlas>;
 
+/// The name of a built atlas.
+template <>
+struct Codec<SpriteAtlasPtr> {
+    static void Read(SpriteAtlasPtr& atlas, const JsonValue& json, const ReadContext&);
+};
+
 /// The built sprite called "atlas/name", or null when there is no such atlas or sprite.
 SpritePtr FindSprite(std::string_view path);
 /// The same, but a miss throws an error that names the sprite.

@@ -3,7 +3,7 @@
 
 #include "engine/render/draw_list.h"
 
-enum class FillMethod { Horizontal, Vertical, Radial };
+NAMED_ENUM(FillMethod, Horizontal, Vertical, Radial);
 
 /// The part of a sprite that a gauge shows.
 struct SpriteFill {

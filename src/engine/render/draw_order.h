@@ -1,0 +1,51 @@
+// Knows every live drawable and puts them in the order that renderer.h describes.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+class DrawOrder {
+public:
+    /// Either stays listed for as long as it is live. Adding it again does nothing.
+    void Add(Drawable& drawable) { Enlist(_drawables, drawable); }
+    void Add(SortingGroup& group) { Enlist(_groups, group); }
+
+    /// From back to front. Good until the scene changes.
+    std::span<Drawable* const> Sort();
+
+private:
+    /// Groups are numbered from 1; number 0 is the top level.
+    using GroupNumber = uint32_t;
+
+    struct Entry {
+        uint64_t place;     // enclosing group, layer, order
+        uint64_t tieBreak;  // y, birth
+        Drawable* drawable;
+        GroupNumber opens;  // for a group, in place of a drawable
+    };
+
+    template <class T>
+    static void Enlist(std::vector<Ref<T>>& list, T& item) {
+        if (!item._isListed) list.emplace_back(item);
+        item._isListed = true;
+    }
+
+    template <class T>
+    static void DropLapsed(std::vector<Ref<T>>& list);
+
+    static Entry EntryFor(const Sortable& item, GroupNumber group);
+    GroupNumber GroupAround(const Transform* transform) const;
+    void Unfold(GroupNumber group);
+
+    std::vector<Ref<Drawable>> _drawables;
+    std::vector<Ref<SortingGroup>> _groups;
+
+    // Only used within `Sort`, and kept for their memory.
+    std::vector<GroupNumber> _groupAtSlot;  // by the slot of the group's transform
+    std::vector<Entry> _entries;
+    std::vector<size_t> _firstEntryOf;
+    std::vector<Drawable*> _sorted;
+};

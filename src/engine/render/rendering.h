@@ -1,0 +1,54 @@
+// Turns the scene into a picture: cameras in order of depth, then the overlays.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
+
+struct Display;
+
+class Rendering : public System {
+public:
+    static constexpr Phase kPhase = Phase::Draw;
+    static Rendering& Get() { return Runtime::Use<Rendering>(); }
+
+    /// A desktop display shows every frame; one off screen only serves captures. With neither, a frame
+    /// draws nothing and costs nothing.
+    void SetDisplay(std::shared_ptr<Display> display) { _display = std::move(display); }
+    bool HasDisplay() const { return _display != nullptr; }
+
+    /// The scene as it stands, for the screen as it is. Good until the next call or frame.
+    const DrawList& BuildDrawList();
+
+    // Each of these paints the scene as it stands, and gives nothing without a display.
+    /// The screen in device pixels, as the player sees it.
+    std::optional<Bitmap> Screenshot();
+    /// `area` of the screen with one pixel to the game pixel. What lies off screen is clear.
+    std::optional<Bitmap> ReadScreen(const Rect& area);
+    /// What one camera sees. Throws for a size without pixels.
+    std::optional<Bitmap> Capture(const Camera& camera, Vec2Int size);
+
+    /// The live ones, in order of depth.
+    std::vector<Ref<Camera>> Cameras() const;
+
+    // For the components that enlist themselves.
+    void Add(Camera& camera);
+    DrawOrder& Order() { return _order; }
+
+    void Run() override;
+
+private:
+    void BuildScreen(float pixelScale);
+    void AddView(const Camera& camera, std::span<Drawable* const> drawables);
+    void AddDrawable(Drawable& drawable);
+    std::optional<Bitmap> PaintOffScreen();
+
+    std::shared_ptr<Display> _display;
+    std::vector<Ref<Camera>> _cameras;
+    DrawOrder _order;
+    DrawList _list;
+};
