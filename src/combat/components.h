@@ -1,0 +1,4 @@
+// Makes the components of the combat framework, and of the floors below it, known to templates.
+#pragma once
+
+void RegisterCombatComponents();
