@@ -1,6 +1,9 @@
 // The constant and the helpers that the whole combat framework shares.
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/math/math.h"
 
 namespace TD {
@@ -17,6 +20,20 @@ namespace Utils {
 /// Turns art that points along +x towards `direction`. Mirrored art, with a negative `scaleX`, gets
 /// half a turn more.
 Quat RotateToDirection(Vec3 direction, float scaleX);
+
+/// Advances `timer`; true when that reaches `interval`, and the timer then starts again from 0. The
+/// remainder is dropped, so a period rounds up to whole frames.
+inline bool Elapse(float& timer, float dt, float interval) {
+    timer += dt;
+    if (timer < interval) return false;
+    timer = 0;
+    return true;
+}
+
+template <class T>
+void EraseFirst(std::vector<T>& list, const T& item) {
+    if (const auto found = std::ranges::find(list, item); found != list.end()) list.erase(found);
+}
 
 }  // namespace Utils
 

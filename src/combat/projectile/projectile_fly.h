@@ -12,7 +12,6 @@ class Projectile;
 
 class ProjectileFly {
 public:
-    /// Null for a value that is no mode.
     static std::unique_ptr<ProjectileFly> Make(Projectile& projectile, ProjectileFlyType type);
 
     virtual ~ProjectileFly() = default;

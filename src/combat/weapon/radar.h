@@ -1,7 +1,7 @@
 // How weapons, projectiles and explosions find their targets: a trigger area on the same object, and
 // the list of units that were alive and passed the filters when they entered it.
 //
-// The list keeps entry order between sorts. It may hold units that have died or been destroyed since
+// The list keeps entry order between sorts. It may hold units that have died since
 // the last sort, and it holds a unit once for each of its colliders.
 #pragma once
 
