@@ -3,7 +3,7 @@
 #   sound/<kind>/<clip>.*     ->  sounds/<clip>.wav
 #   the font                  ->  fonts/game.otf
 #   everything else           ->  copied
-# Target `contact_sheets` draws every sprite, labelled, into <build>/contact.
+# Target `contact_sheets` draws every sprite and every animation, labelled, into <build>/contact.
 add_subdirectory(tools)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_file(GAME_FONT LeagueSpartan-ExtraBold.otf PATHS /usr/share/fonts/opentype/league-spartan REQUIRED)
@@ -110,4 +110,7 @@ foreach(file IN LISTS present)
 endforeach()
 
 add_custom_target(assets ALL DEPENDS ${built_assets})
-add_custom_target(contact_sheets DEPENDS ${built_contact_sheets})
+add_custom_target(contact_sheets
+    COMMAND rig_strips "${asset_output}" "${contact_output}"
+    DEPENDS ${built_contact_sheets} VERBATIM)
+add_dependencies(contact_sheets assets)

@@ -7,6 +7,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/text/world_text.h"
 #include "engine/trigger/trigger_area.h"
 
@@ -14,5 +15,6 @@ void RegisterEngineComponents() {
     RegisterComponents<AudioListener, AudioSource>();
     RegisterComponents<Camera, GrayscaleEffect, LineRenderer, ParticleSystem, SortingGroup, SpriteRenderer,
                        TrailRenderer, WorldText>();
+    RegisterComponents<SkeletonAnimation>();
     RegisterComponents<Collider, TriggerArea>();
 }
