@@ -1,6 +1,7 @@
 #include "platform/font_face.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <stdexcept>
 #include <vector>
@@ -43,14 +44,36 @@ Bitmap Render(TTF_Font* font, char32_t character) {
     return surface ? ToBitmap(*surface) : Bitmap();
 }
 
-/// SDL_ttf strokes only the edge, which leaves the inside of thick stems empty.
-Bitmap RenderGrown(TTF_Font* font, char32_t character, const Bitmap& plain, int grow) {
-    TTF_SetFontOutline(font, grow);
-    Bitmap grown = Render(font, character);
-    TTF_SetFontOutline(font, 0);
-    for (int y = 0; y < std::min(plain.Height(), grown.Height() - grow); ++y) {
-        for (int x = 0; x < std::min(plain.Width(), grown.Width() - grow); ++x) {
-            if (plain.At(x, y).a > 0) grown.At(x + grow, y + grow) = {255, 255, 255, 255};
+bool IsSolid(const Bitmap& shape, int x, int y) {
+    return x >= 0 && y >= 0 && x < shape.Width() && y < shape.Height() && shape.At(x, y).a == 255;
+}
+
+bool IsDeepInside(const Bitmap& shape, int x, int y) {
+    return IsSolid(shape, x - 1, y) && IsSolid(shape, x + 1, y) && IsSolid(shape, x, y - 1) &&
+           IsSolid(shape, x, y + 1);
+}
+
+/// Stamps a disc on every pixel of the edge; the more of the pixel is covered, the farther its disc reaches.
+/// SDL_ttf's own outlines tear holes where they are wider than the eye of a letter.
+Bitmap Grown(const Bitmap& shape, int radius) {
+    const int side = 2 * radius + 1;
+    std::vector<int> disc;
+    for (int y = -radius; y <= radius; ++y) {
+        for (int x = -radius; x <= radius; ++x) disc.push_back(static_cast<int>((radius - std::hypot(x, y)) * 255));
+    }
+
+    Bitmap grown(shape.Width() + 2 * radius, shape.Height() + 2 * radius, {255, 255, 255, 0});
+    for (int y = 0; y < shape.Height(); ++y) {
+        for (int x = 0; x < shape.Width(); ++x) {
+            const int coverage = shape.At(x, y).a;
+            if (coverage == 0) continue;
+            grown.At(x + radius, y + radius).a = 255;
+            if (IsDeepInside(shape, x, y)) continue;
+            for (int row = 0; row < side; ++row) {
+                Rgba* pixels = &grown.At(x, y + row);
+                const int* reach = &disc[row * side];
+                for (int i = 0; i < side; ++i) pixels[i].a = std::clamp<int>(reach[i] + coverage, pixels[i].a, 255);
+            }
         }
     }
     return grown;
@@ -121,11 +144,12 @@ GlyphImage FontFace::Rasterize(char32_t character, int size, int grow) {
     TTF_SetFontSize(font, size);
     // The surface starts at the pen and at the ascent, unless the glyph reaches beyond them.
     const Metrics metrics = MetricsOf(font, character);
-    const int left = std::min(metrics.minX, 0) - grow;
-    const int top = std::max(metrics.maxY, TTF_FontAscent(font)) + grow;
+    const int left = std::min(metrics.minX, 0);
+    const int top = std::max(metrics.maxY, TTF_FontAscent(font));
 
-    Bitmap pixels = Render(font, character);
-    if (grow > 0) pixels = RenderGrown(font, character, pixels, grow);
-    const PixelRect ink = InkOf(pixels);
-    return {pixels.Crop(ink), left + ink.x, top - ink.y};
+    const Bitmap line = Render(font, character);
+    const PixelRect ink = InkOf(line);
+    if (ink.width == 0) return {};
+    const Bitmap shape = line.Crop(ink);
+    return {grow > 0 ? Grown(shape, grow) : shape, left + ink.x - grow, top - ink.y + grow};
 }
