@@ -59,7 +59,8 @@ Bitmap Grown(const Bitmap& shape, int radius) {
     const int side = 2 * radius + 1;
     std::vector<int> disc;
     for (int y = -radius; y <= radius; ++y) {
-        for (int x = -radius; x <= radius; ++x) disc.push_back(static_cast<int>((radius - std::hypot(x, y)) * 255));
+        for (int x = -radius; x <= radius; ++x)
+            disc.push_back(static_cast<int>((radius - std::hypot(x, y)) * 255));
     }
 
     Bitmap grown(shape.Width() + 2 * radius, shape.Height() + 2 * radius, {255, 255, 255, 0});
@@ -72,7 +73,8 @@ Bitmap Grown(const Bitmap& shape, int radius) {
             for (int row = 0; row < side; ++row) {
                 Rgba* pixels = &grown.At(x, y + row);
                 const int* reach = &disc[row * side];
-                for (int i = 0; i < side; ++i) pixels[i].a = std::clamp<int>(reach[i] + coverage, pixels[i].a, 255);
+                for (int i = 0; i < side; ++i)
+                    pixels[i].a = std::clamp<int>(reach[i] + coverage, pixels[i].a, 255);
             }
         }
     }

@@ -45,7 +45,6 @@ const Bitmap& Texture::Pixels() {
         if (!_path.empty()) _pixels = Bitmap::Load(_path);
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
-        _path.clear();
     }
     if (!_pixels) _pixels.emplace(_size.x, _size.y);
     if (_isGray && !_path.empty()) DrainColor(*_pixels);
@@ -55,7 +54,6 @@ const Bitmap& Texture::Pixels() {
 void Texture::Write(const Bitmap& patch, int x, int y) {
     Pixels();
     _pixels->Paste(patch, x, y);
-    _path.clear();
     _gray.reset();
     _staleFrom = std::max(_staleFrom < _staleTo ? std::min(_staleFrom, y) : y, 0);
     _staleTo = std::min(std::max(_staleTo, y + patch.Height()), _size.y);
@@ -68,7 +66,7 @@ Texture& Texture::Gray() {
     _gray.reset(new Texture(_size));
     _gray->_isGray = true;
     _gray->_path = _path;
-    if (_path.empty()) DrainColor(_gray->_pixels.emplace(Pixels()));
+    if (_pixels) DrainColor(_gray->_pixels.emplace(*_pixels));
     return *_gray;
 }
 
@@ -81,7 +79,6 @@ const GpuTexture& Texture::On(Gpu& gpu) {
     if (_staleFrom < _staleTo) {
         gpu.Upload(*_uploaded, Pixels(), _staleFrom, _staleTo - _staleFrom);
         if (_isPrefiltered) gpu.Prefilter(*_uploaded);
-        if (!_path.empty()) _pixels.reset();
         _staleFrom = _staleTo = 0;
     }
     return *_uploaded;

@@ -41,8 +41,8 @@ private:
     explicit Texture(Vec2Int size);
 
     Vec2Int _size;
-    std::string _path;  // while set, the pixels can be dropped and read again
-    std::optional<Bitmap> _pixels;
+    std::string _path;              // where the pixels come from, if not from memory
+    std::optional<Bitmap> _pixels;  // kept after the upload, so that the gray twin needs no second decoding
     bool _isGray = false;
     bool _isPrefiltered = true;
     std::shared_ptr<Texture> _gray;

@@ -107,6 +107,12 @@ TEST(TextLayout, DrawsCentredCapitalsOverTheirOutlinesAtEveryScale) {
     }
 }
 
+TEST(Font, AnOutlineWiderThanTheEyeOfALetterFillsIt) {
+    FontFace face(Folders::Binary() + "assets/fonts/game.otf");
+    const Bitmap outline = face.Rasterize('o', 50, 8).pixels;
+    for (int x = 2; x < outline.Width() - 2; ++x) EXPECT_EQ(outline.At(x, outline.Height() / 2).a, 255) << x;
+}
+
 TEST(Font, CarriesOnWithANewPageWhenOneIsFull) {
     Font font(Folders::Binary() + "assets/fonts/game.otf", 128);
     const Font::Glyph first = font.GetGlyph('A', 64, 0);
