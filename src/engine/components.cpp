@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
+#include "engine/navigation/navigation_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/grayscale_effect.h"
 #include "engine/render/line_renderer.h"
@@ -17,4 +18,5 @@ void RegisterEngineComponents() {
                        TrailRenderer, WorldText>();
     RegisterComponents<SkeletonAnimation>();
     RegisterComponents<Collider, TriggerArea>();
+    RegisterComponents<NavigationAgent, NavigationObstacle>();
 }

@@ -20,7 +20,7 @@
 #include "engine/data/layers.h"
 #include "engine/trigger/figure.h"
 
-/// What colliders and areas share: a circle or a box in their object's own space.
+/// A circle or a box in their object's own space.
 class TriggerShape : public Component {
 public:
     NAMED_MEMBER_ENUM(Shape, Circle, Box);
