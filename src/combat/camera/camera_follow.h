@@ -45,10 +45,11 @@ public:
     Vec3 SmoothMoveToTarget(Vec3 wanted);
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void OnLateUpdate(float dt) override;
 
     bool IsReady() const { return _backgroundMin && _backgroundMax && _camera; }
+    Transform& CameraTransform() const;
     void Follow();
     Vec3 ClampToBackground(Vec3 position) const;
 

@@ -33,6 +33,10 @@ public:
 
     void OnMainBuildingAttacked() {}
 
+    /// Shows the rectangle, its centre and the slots: red when taken, green when free, and cyan where
+    /// they will be before they are laid out.
+    void DrawDebugLines() const;
+
 private:
     struct Slot {
         Vec3 position;
@@ -40,7 +44,7 @@ private:
     };
 
     void OnCreate() override;
-    void OnDestroy() override;
+    void OnLateUpdate(float dt) override;
 
     bool IsSlot(int index) const { return index >= 0 && index < std::ssize(_slots); }
     std::vector<Slot> LayOut() const;
