@@ -6,6 +6,10 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/components.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
@@ -20,6 +24,27 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// What one run of a test hands to the next through the environment.
+constexpr const char* kSaveVariable = "DASKOR_TEST_SAVE";
+constexpr const char* kRestartsVariable = "DASKOR_TEST_RESTARTS";
+constexpr const char* kClockVariable = "DASKOR_TEST_CLOCK";
+constexpr const char* kNoteVariable = "DASKOR_TEST_NOTE";
+
+std::string Inherited(const char* variable, std::string fallback = {}) {
+    const char* value = std::getenv(variable);
+    return value ? value : fallback;
+}
+
+bool PassesInNewProcess(const testing::TestInfo& test) {
+    std::string program = fs::read_symlink("/proc/self/exe");
+    std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
+    char* const arguments[] = {program.data(), filter.data(), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    return posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0 &&
+           waitpid(child, &status, 0) == child && status == 0;
+}
 
 std::string MakeScratchFolder() {
     std::string path = fs::temp_directory_path() / "daskor_test_XXXXXX";
@@ -48,14 +73,16 @@ Ref<SceneObject> FindUnder(const Transform& parent, std::string_view path, Searc
 
 Game::Game(std::string saveFolder)
     : _scratchFolder(MakeScratchFolder()),
-      _saveFolder(saveFolder.empty() ? _scratchFolder + "/save" : saveFolder) {
+      _saveFolder(saveFolder.empty() ? Inherited(kSaveVariable, _scratchFolder + "/save") : saveFolder),
+      _restarts(std::stoi(Inherited(kRestartsVariable, "0"))),
+      _note(Inherited(kNoteVariable)) {
     fs::create_directories(_saveFolder);
     Log::SetSink(
         [this](LogLevel level, std::string_view text) { _log.push_back({level, std::string(text)}); });
     _runtime = std::make_unique<Runtime>(Runtime::Options{
         .assetFolders = {_scratchFolder + "/assets", DASKOR_FIXTURE_FOLDER, DASKOR_BUILD_FOLDER "/assets"},
         .saveFolder = _saveFolder});
-    Time::SetWallClock(kStartOfTime);
+    Time::SetWallClock(_restarts == 0 ? kStartOfTime : std::stod(Inherited(kClockVariable)));
     GlobalRandom().Seed(1);
     SetWindowSize(540, 960);
     RegisterEngineComponents();
@@ -69,6 +96,20 @@ Game::~Game() {
     }
     std::error_code ignored;
     fs::remove_all(_scratchFolder, ignored);
+}
+
+void Game::Restart(const std::string& note, double secondsLater) {
+    const std::pair<const char*, std::string> handover[] = {
+        {kSaveVariable, _saveFolder},
+        {kRestartsVariable, std::to_string(_restarts + 1)},
+        {kClockVariable, std::to_string(Time::WallClock() + secondsLater)},
+        {kNoteVariable, note}};
+    _runtime.reset();
+
+    for (const auto& [variable, value] : handover) setenv(variable, value.c_str(), 1);
+    EXPECT_TRUE(PassesInNewProcess(*testing::UnitTest::GetInstance()->current_test_info()))
+        << "after restart " << _restarts + 1;
+    for (const auto& [variable, value] : handover) unsetenv(variable);
 }
 
 void Game::Step(int frames, float secondsEach) {

@@ -69,6 +69,18 @@ public:
 
     const std::string& SaveFolder() const { return _saveFolder; }
 
+    /// Quits, and runs this test once more in a new process on the same save folder, `secondsLater`
+    /// by the wall clock. The test fails if that run does. Nothing of the game may be used afterwards:
+    ///
+    ///     if (game.Restarts() == 0) {
+    ///         Buy();
+    ///         return game.Restart(Describe(), 60);
+    ///     }
+    ///     EXPECT_EQ(Describe(), game.NoteFromLastRun());
+    void Restart(const std::string& note = {}, double secondsLater = 0);
+    int Restarts() const { return _restarts; }
+    const std::string& NoteFromLastRun() const { return _note; }
+
 private:
     struct Line {
         LogLevel level;
@@ -78,6 +90,8 @@ private:
 
     std::string _scratchFolder;
     std::string _saveFolder;
+    int _restarts = 0;
+    std::string _note;
     std::vector<Line> _log;
     std::unique_ptr<Runtime> _runtime;
 };
