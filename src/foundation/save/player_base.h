@@ -36,7 +36,8 @@ public:
     ModelView GetLocalModel() const override { return _model ? ModelView(*_model) : ModelView(); }
     ModelView GetPlayFabModel() const override { return GetLocalModel(); }
     void SetPlayFabModel(ModelView value) override {
-        _model = FromJson<std::shared_ptr<T>>(JsonValue::Parse(value.Json(), _key), {.skipUnknownFields = true});
+        _model =
+            FromJson<std::shared_ptr<T>>(JsonValue::Parse(value.Json(), _key), {.skipUnknownFields = true});
     }
 
 protected:

@@ -57,7 +57,8 @@ std::optional<int> ReadEnumCell(std::string_view cell, const EnumTable& table) {
     std::optional<int> lowest;
     for (const EnumTable::Entry& entry : table.Entries()) {
         if (!cell.empty() && !EqualsIgnoringCase(entry.name, name)) continue;
-        if (!lowest || static_cast<unsigned>(entry.value) < static_cast<unsigned>(*lowest)) lowest = entry.value;
+        if (!lowest || static_cast<unsigned>(entry.value) < static_cast<unsigned>(*lowest))
+            lowest = entry.value;
     }
     return lowest;
 }

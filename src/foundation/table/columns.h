@@ -19,8 +19,10 @@
 ///         int Cost = 0;
 ///         TABLE_COLUMNS(Id, Cost);
 ///     };
-#define TABLE_COLUMNS(...)                         \
-    auto Cells() { return std::tie(__VA_ARGS__); } \
+#define TABLE_COLUMNS(...)            \
+    auto Cells() {                    \
+        return std::tie(__VA_ARGS__); \
+    }                                 \
     static constexpr std::string_view kColumnNames = #__VA_ARGS__
 
 // Each is false for a cell that does not convert. White space counts only in texts and dates.
@@ -57,8 +59,11 @@ template <class Record, size_t kIndex>
 Column ColumnOf() {
     using Value = std::remove_reference_t<std::tuple_element_t<kIndex, decltype(Record().Cells())>>;
     return {.type = &typeid(Value),
-            .locate = [](void* record) -> void* { return &std::get<kIndex>(static_cast<Record*>(record)->Cells()); },
-            .read = [](std::string_view cell, void* value) { return ReadCell(cell, *static_cast<Value*>(value)); }};
+            .locate = [](void* record) -> void* {
+                return &std::get<kIndex>(static_cast<Record*>(record)->Cells());
+            },
+            .read = [](std::string_view cell,
+                       void* value) { return ReadCell(cell, *static_cast<Value*>(value)); }};
 }
 
 template <class Record>

@@ -30,7 +30,8 @@ void TableLoader::LoadFromString(std::string_view data) {
     const std::string text = Replace(data, "sep=\t\n", "");
     const std::vector<std::string_view> lines = SplitText(text, '\n');
     const std::string name = FullTypeName(_record);
-    for (int i = 1; i < std::ssize(lines) && !lines[i].empty(); ++i) ReadRow(lines[i], i + 1, name, Source::String);
+    for (int i = 1; i < std::ssize(lines) && !lines[i].empty(); ++i)
+        ReadRow(lines[i], i + 1, name, Source::String);
     RebuildIndex();
 }
 
@@ -85,7 +86,8 @@ void TableLoader::ReadRow(std::string_view line, int number, std::string_view na
 const Column& TableLoader::ColumnNamed(std::string_view name, const std::type_info& type) const {
     const auto column = std::ranges::find(_columns, name, &Column::name);
     if (column == _columns.end()) throw std::logic_error(fmt::format("Field [{}] not found", name));
-    if (*column->type != type) throw std::logic_error(fmt::format("Field [{}] is no {}", name, FullTypeName(type)));
+    if (*column->type != type)
+        throw std::logic_error(fmt::format("Field [{}] is no {}", name, FullTypeName(type)));
     return *column;
 }
 

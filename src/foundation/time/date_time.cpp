@@ -15,8 +15,9 @@ namespace {
 using Ticks = chrono::duration<int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
 
 constexpr size_t kFractionDigits = 7;
-constexpr std::string_view kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                        "July",    "August",   "September", "October", "November", "December"};
+constexpr std::string_view kMonths[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
 constexpr std::string_view kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                           "Thursday", "Friday", "Saturday"};
 constexpr std::string_view kHalves[] = {"AM", "PM"};
@@ -55,7 +56,8 @@ Token FieldToken(std::string_view run) {
     switch (run.front()) {
         case 'y': return {.field = width > 2 ? &Clock::year : &Clock::yearOfCentury, .width = width};
         case 'M':
-            if (width > 2) return {.field = &Clock::month, .width = nameWidth, .names = kMonths, .firstName = 1};
+            if (width > 2)
+                return {.field = &Clock::month, .width = nameWidth, .names = kMonths, .firstName = 1};
             return {.field = &Clock::month, .width = width};
         case 'd':
             if (width > 2) return {.field = &Clock::weekday, .width = nameWidth, .names = kWeekdays};
@@ -78,9 +80,10 @@ std::vector<Token> Tokenize(std::string_view format) {
     std::vector<Token> tokens;
     while (!format.empty()) {
         const bool isQuoted = format.front() == '\'';
-        const size_t end = std::min(isQuoted ? format.find('\'', 1) : format.find_first_not_of(format.front()),
-                                    format.size());
-        tokens.push_back(isQuoted ? Token{.literal = format.substr(1, end - 1)} : FieldToken(format.substr(0, end)));
+        const size_t end = std::min(
+            isQuoted ? format.find('\'', 1) : format.find_first_not_of(format.front()), format.size());
+        tokens.push_back(isQuoted ? Token{.literal = format.substr(1, end - 1)}
+                                  : FieldToken(format.substr(0, end)));
         format.remove_prefix(std::min(end + isQuoted, format.size()));
     }
     return tokens;
@@ -142,7 +145,8 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
 }
 
 DateTime DateTime::From(int year, int month, int day, int hour, int minute, int second) {
-    return StartOf(chrono::year(year) / month / day) + TimeSpan::FromSeconds(hour * 3600.0 + minute * 60.0 + second);
+    return StartOf(chrono::year(year) / month / day) +
+           TimeSpan::FromSeconds(hour * 3600.0 + minute * 60.0 + second);
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view format) {
@@ -156,7 +160,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
     const bool isDate = clock.year > 0 && (chrono::year(clock.year) / clock.month / clock.day).ok();
     const bool isTime = clock.hour < 24 && clock.hourOfHalf <= 12 && clock.minute < 60 && clock.second < 60;
     if (!text.empty() || !isDate || !isTime) return std::nullopt;
-    return From(clock.year, clock.month, clock.day, clock.hour, clock.minute, clock.second) + TimeSpan{clock.fraction};
+    return From(clock.year, clock.month, clock.day, clock.hour, clock.minute, clock.second) +
+           TimeSpan{clock.fraction};
 }
 
 std::string DateTime::Format(std::string_view format) const {

@@ -99,7 +99,8 @@ DateTime EndOfWeek() {
 }
 
 int ToIso8601Weeknumber(DateTime date) {
-    const DateTime thursday = date + TimeSpan::FromDays(DayOffset(DayOfWeek::Thursday) - DayOffset(date.Weekday()));
+    const DateTime thursday =
+        date + TimeSpan::FromDays(DayOffset(DayOfWeek::Thursday) - DayOffset(date.Weekday()));
     return (thursday.DayOfYear() - 1) / 7 + 1;
 }
 
@@ -116,7 +117,8 @@ int ParseSecondToHour(int seconds) {
 }
 
 std::string ParseTimeSpanToString(TimeSpan span) {
-    if (span >= kOneDay) return fmt::format("{:02}{}{:02}{}", span.Days(), DaySymbol, span.Hours(), HourSymbol);
+    if (span >= kOneDay)
+        return fmt::format("{:02}{}{:02}{}", span.Days(), DaySymbol, span.Hours(), HourSymbol);
     if (span.ticks > TimeSpan::kTicksPerHour) return ParseTimeSpanToHHMMSS(span);
     return fmt::format("{:02}:{:02}", span.ticks / TimeSpan::kTicksPerMinute, span.Seconds());
 }

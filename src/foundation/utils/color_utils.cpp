@@ -31,7 +31,8 @@ std::string HexText(int value) {
 
 Color HexToColor(std::string_view hex, uint8_t alpha) {
     hex = WithoutHash(hex);
-    const std::optional<uint32_t> rgb = hex.size() >= kDigits ? ReadHex(hex.substr(0, kDigits)) : std::nullopt;
+    const std::optional<uint32_t> rgb =
+        hex.size() >= kDigits ? ReadHex(hex.substr(0, kDigits)) : std::nullopt;
     if (!rgb) {
         Log::Error("A colour needs six hexadecimal digits");
         Log::Write(LogLevel::Error, hex);

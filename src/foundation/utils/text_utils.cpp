@@ -166,7 +166,9 @@ std::string SecondsToHMS(int total, int format) {
     const int minutes = total % 3600 / 60;
     const int seconds = total % 60;
     switch (format) {
-        case 0: return (hours > 0 ? fmt::format("{:02}:", hours) : "") + fmt::format("{:02}:{:02}", minutes, seconds);
+        case 0:
+            return (hours > 0 ? fmt::format("{:02}:", hours) : "") +
+                   fmt::format("{:02}:{:02}", minutes, seconds);
         case 1: return UnitIfAny(hours, 'h') + UnitIfAny(minutes, 'm') + UnitIfAny(seconds, 's');
         default: return "";
     }
@@ -181,9 +183,11 @@ std::string MinutesToDHM(int total, std::optional<std::string_view> format) {
 }
 
 void Assert(bool expression, std::string_view msgLabel, const Object* context) {
-    Log::Info("<b><color=#0080ff>[{3}]</color></b> <i><color=#ffff00>{0}</color></i>: <b><color={1}>{2}</color></b>",
-              msgLabel, expression ? "#00ff00" : "#ff5655", expression ? "OK" : "FAILED",
-              context ? ShortTypeName(typeid(*context)) : "ASSERT");
+    Log::Info(
+        "<b><color=#0080ff>[{3}]</color></b> <i><color=#ffff00>{0}</color></i>: "
+        "<b><color={1}>{2}</color></b>",
+        msgLabel, expression ? "#00ff00" : "#ff5655", expression ? "OK" : "FAILED",
+        context ? ShortTypeName(typeid(*context)) : "ASSERT");
 }
 
 }  // namespace BexUtils
