@@ -150,7 +150,7 @@ Tween PunchScale(Ref<Transform> target, Vec3 by, float duration, int vibrato = 1
 Tween ShakePosition(Ref<Transform> target, float strength, float duration, int vibrato = 10,
                     float randomness = 90);
 Tween ShakeRotation(Ref<Transform> target, float strength, float duration, int vibrato = 10,
-                    float randomness = 90);
+                    float randomness = 90, bool fadeOut = true);
 
 /// For anything with `GetColor` and `SetColor`.
 template <class T>

@@ -82,12 +82,12 @@ std::vector<T> PunchOffsets(T by, float duration, int vibrato, float elasticity)
 
 /// `direction` turns the angle of a jolt into a vector of about unit length.
 std::vector<Vec3> ShakeOffsets(float strength, float duration, int vibrato, float randomness,
-                               Vec3 (*direction)(float radians)) {
+                               Vec3 (*direction)(float radians), bool fadeOut = true) {
     static RandomGenerator random(1);
     std::vector<Vec3> offsets;
     float angle = random.Range(0.f, 360.f);
     for (const float reach : FadingReaches(vibrato, duration)) {
-        offsets.push_back(direction(angle * kDegToRad) * strength * reach);
+        offsets.push_back(direction(angle * kDegToRad) * strength * (fadeOut ? reach : 1));
         angle += 180 + random.Range(-randomness, randomness);
     }
     return offsets;
@@ -188,10 +188,11 @@ Tween ShakePosition(Ref<Transform> target, float strength, float duration, int v
         target, ShakeOffsets(strength, duration, vibrato, randomness, direction), duration);
 }
 
-Tween ShakeRotation(Ref<Transform> target, float strength, float duration, int vibrato, float randomness) {
+Tween ShakeRotation(Ref<Transform> target, float strength, float duration, int vibrato, float randomness,
+                    bool fadeOut) {
     const auto direction = [](float radians) { return Vec3(0, 0, std::cos(radians)); };
     return Swing<&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>(
-        target, ShakeOffsets(strength, duration, vibrato, randomness, direction), duration);
+        target, ShakeOffsets(strength, duration, vibrato, randomness, direction, fadeOut), duration);
 }
 
 std::string_view TypedPart(std::string_view text, float fraction) {
