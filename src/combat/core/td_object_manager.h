@@ -17,6 +17,18 @@
 
 namespace TD {
 
+/// A flag that the end of a battle sets beyond the reach of a popup that closes later.
+class PauseFlag {
+public:
+    operator bool() const { return _isSet || _isFinal; }
+    void operator=(bool isSet) { _isSet = isSet; }
+    void SetForGood() { _isFinal = true; }
+
+private:
+    bool _isSet = false;
+    bool _isFinal = false;
+};
+
 /// A create for an id without a template logs the id and gives a null ref. A return puts the object
 /// into the pool it came from, and does nothing when it is there already.
 class TDObjectManager : public ManualSingletonMono<TDObjectManager> {
@@ -65,7 +77,7 @@ public:
     const UnitList& GetUnitsByUnitGroup(std::string_view unitGroupId) const;
 
     /// While set, the tick advances nothing.
-    bool IsPause = false;
+    PauseFlag IsPause;
 
 private:
     template <class T>

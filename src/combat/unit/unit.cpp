@@ -11,6 +11,16 @@
 
 namespace TD {
 
+void UnitDefaultData::Describe(Fields<UnitDefaultData>& fields) {
+    fields.Optional("Id", &UnitDefaultData::Id);
+    fields.Optional("TeamId", &UnitDefaultData::TeamId);
+    fields.Optional("GroupId", &UnitDefaultData::GroupId);
+    fields.Optional("Stat", &UnitDefaultData::Stat);
+    fields.Optional("StatBonus", &UnitDefaultData::StatBonus);
+    fields.Optional("EffectScale", &UnitDefaultData::EffectScale);
+    fields.Optional("Height", &UnitDefaultData::Height);
+}
+
 void Unit::Describe(Fields<Unit>& fields) {
     fields.Optional("_id", &Unit::_id);
     fields.Optional("_teamId", &Unit::_teamId);

@@ -27,6 +27,8 @@ class VisualEffectObject;
 
 /// What `Unit::Setup` takes in place of the template's values.
 struct UnitDefaultData {
+    static void Describe(Fields<UnitDefaultData>& fields);
+
     std::string Id;
     std::string TeamId;
     std::string GroupId;
