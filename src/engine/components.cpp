@@ -1,6 +1,17 @@
 #include "engine/components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_text.h"
+#include "engine/canvas/dropdown.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/mask.h"
+#include "engine/canvas/recycling_list.h"
+#include "engine/canvas/slider.h"
+#include "engine/canvas/toggle.h"
+#include "engine/input/joystick.h"
 #include "engine/core/scene_object.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/render/camera.h"
@@ -17,6 +28,9 @@ void RegisterEngineComponents() {
     RegisterComponents<Camera, GrayscaleEffect, LineRenderer, ParticleSystem, SortingGroup, SpriteRenderer,
                        TrailRenderer, WorldText>();
     RegisterComponents<SkeletonAnimation>();
+    RegisterComponents<Canvas, CanvasGroup, CanvasRaycaster, CanvasScaler, CanvasText, Image, Mask>();
+    RegisterComponents<Button, Dropdown, Joystick, RecyclingList, ScrollView, Slider, Toggle>();
+    RegisterComponents<ContentFitter, GridLayout, HorizontalLayout, IgnoreLayout, VerticalLayout>();
     RegisterComponents<Collider, TriggerArea>();
     RegisterComponents<NavigationAgent, NavigationObstacle>();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "platform/log.h"
 
 class DrawList;
+struct PointerInput;
 
 class Game {
 public:
@@ -51,6 +53,31 @@ public:
     Ref<T> Find(std::string_view path) const {
         return Find(path).GetComponent<T>();
     }
+
+    /// Where the middle of an interface object, or the position of any other, is on the screen.
+    Vec2 PointOf(std::string_view path) const;
+    /// Whether there is such an object, switched on and, if it is on a canvas, where the player can see it.
+    /// What lies in front of it does not count, and neither does the colour of its own graphic.
+    bool IsShown(std::string_view path) const;
+    void RunUntilShown(std::string_view path, float limit = 10);
+    /// Until it is also uncovered and input is not blocked.
+    void RunUntilTouchable(std::string_view path, float limit = 10);
+
+    // Each of these goes through the real input queue and hit test, and steps the frames it takes. Given a
+    // path, it throws with the reason when the object is hidden, covered or out of a finger's reach.
+    void Tap(std::string_view path) { Tap(Reach(path)); }
+    void Tap(Vec2 point) { Hold(point, 0); }
+    void Hold(std::string_view path, float seconds) { Hold(Reach(path), seconds); }
+    void Hold(Vec2 point, float seconds);
+    void Drag(std::string_view path, Vec2 to, float seconds = 0.25f) { Drag(Reach(path), to, seconds); }
+    /// In a straight line; the finger lifts while it moves, so a list glides on.
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.25f);
+
+    // One input and one frame each. A finger lifts where it last was.
+    void FingerDown(Vec2 point, int finger = 0);
+    void FingerMove(Vec2 point, int finger = 0);
+    void FingerUp(int finger = 0);
+    void FingerCancel(int finger = 0);
 
     /// Resizes the window that the game believes it is in. It starts at 540 x 960, a screen of 1080 x 1920.
     void SetWindowSize(int width, int height);
@@ -88,6 +115,11 @@ private:
         bool expected = false;
     };
 
+    /// The point at which to touch the object.
+    Vec2 Reach(std::string_view path) const;
+    void Send(const PointerInput& input);
+
+    std::map<int, Vec2> _fingers;
     std::string _scratchFolder;
     std::string _saveFolder;
     int _restarts = 0;

@@ -12,7 +12,7 @@ NAMED_ENUM(CanvasMode, Overlay, Camera, World);
 
 /// Draws the graphics below it, parents first. A canvas that is switched off hides its whole branch.
 /// One inside another takes its mode and camera from the outermost, the root.
-class Canvas : public Drawable {
+class Canvas final : public Drawable {
 public:
     static void Describe(Fields<Canvas>& fields);
 

@@ -18,8 +18,8 @@ public:
     virtual bool Apply() = 0;
 
 protected:
+    /// An override must call this.
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 /// Places the active children in their order. It sets their anchors to its upper left corner.
@@ -51,13 +51,14 @@ protected:
 
 private:
     void OnEnable() override;
-    Vec2 Measure(std::vector<Slot>& slots) const;
-    Vec2 Padding() const;
+    Vec2 Room() const;
+    /// Fills `_wanted` and returns what it takes.
+    Vec2 Measure() const;
 
     Alignment _alignment = Alignment::MiddleCenter;
     Vec2 _padding{};  // at the left and right, and at the top and bottom
     std::vector<Slot> _placed;
-    mutable std::vector<Slot> _scratch;
+    mutable std::vector<Slot> _wanted;  // kept for its memory
 };
 
 /// What a row and a column share.

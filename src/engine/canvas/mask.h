@@ -8,7 +8,7 @@ class Mask : public Component {
 public:
     static void Describe(Fields<Mask>& fields);
 
-    /// The object whose graphics, with those below it, are the shape; they are not drawn themselves. If it
+    /// An object below the mask whose branch of graphics is the shape, and is not drawn itself. If it
     /// is the mask's own object, its own graphic alone is the shape. With none, the shape is the mask's
     /// rectangle, which is much cheaper to draw.
     Ref<RectTransform> Shape() const { return _shape; }

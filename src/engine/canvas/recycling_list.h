@@ -43,11 +43,12 @@ private:
     };
 
     void OnCreate() override;
-    float RowLength() const;
+    float Pitch() const;
     bool IsShown(Ref<SceneObject> row) const;
+    bool FitContent();
     bool ShowRowsInSight();
     void Show(int index);
-    void HideRowsOutside(int first, int end);
+    void HideSpareRows();
 
     std::vector<Ref<SceneObject>> _templates;  // the first gives the length of every row
     float _spacing = 0;

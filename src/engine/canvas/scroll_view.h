@@ -30,6 +30,8 @@ protected:
     void OnDisable() override;
     /// 0 for x, 1 for y.
     int Axis() const { return _isHorizontal ? 0 : 1; }
+    /// Puts the start of `rect` at `distance` from the start of its parent. True when that has moved it.
+    bool PlaceAlongAxis(RectTransform& rect, float distance) const;
 
 private:
     struct Sample {

@@ -54,7 +54,8 @@ class DragHandler {
 public:
     /// While false, drags go past this handler.
     virtual bool WantsDrags() const { return true; }
-    /// True begins the drag when the finger comes down instead of when it has moved a little.
+    /// True begins the drag when the finger comes down instead of when it has moved a little. Objects
+    /// below this one then get no press.
     virtual bool DragsAtOnce() const { return false; }
     virtual void HandleDragBegin(const PointerEvent&) {}
     /// Right after the begin, and then for every move.

@@ -1,6 +1,8 @@
 // A flat placement: how a drawing's own coordinates land on a plane.
 #pragma once
 
+#include <optional>
+
 #include "engine/math/math.h"
 
 struct Placement {
@@ -16,6 +18,14 @@ struct Placement {
 
     Vec2 Vector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     Vec2 Point(Vec2 p) const { return Vector(p) + origin; }
+
+    /// The point that lands on `p`; none when the placement is scaled to nothing.
+    std::optional<Vec2> Unplace(Vec2 p) const {
+        const float area = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
+        if (area == 0) return std::nullopt;
+        const Vec2 v = p - origin;
+        return Vec2(v.x * yAxis.y - v.y * yAxis.x, xAxis.x * v.y - xAxis.y * v.x) / area;
+    }
 
     /// The smallest upright rectangle around the placed `rect`.
     Rect Bounds(const Rect& rect) const {
