@@ -11,7 +11,12 @@ TextFormat Label::Format() const {
 }
 
 Vec2 Label::PreferredSize(float maxWidth) const {
-    return TextLayout::PreferredSize(ShownText(), Format(), maxWidth / _unitsPerPixel) * _unitsPerPixel;
+    const std::string& text = ShownText();
+    const TextFormat format = Format();
+    if (!_measured || text != _measured->text || format != _measured->format || maxWidth != _measured->maxWidth) {
+        _measured = {text, format, maxWidth, TextLayout::PreferredSize(text, format, maxWidth / _unitsPerPixel)};
+    }
+    return _measured->size * _unitsPerPixel;
 }
 
 const TextLayout& Label::LayoutIn(const Rect& box) const {
@@ -26,5 +31,5 @@ const TextLayout& Label::LayoutIn(const Rect& box) const {
 
 void Label::DrawText(DrawList& list, const Placement& placement, const Rect& box, Color tint) const {
     LayoutIn(box).Draw(list, placement * Placement::At(Vec2(0), _unitsPerPixel),
-                       {_color * tint, _outlineColor, _outline, _shadow});
+                       {_color * tint, _outlineColor, _outline, _shadow, _gradient});
 }

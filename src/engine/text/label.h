@@ -22,6 +22,11 @@ public:
     void SetTextColor(Color color) { _color = color; }
     Color OutlineColor() const { return _outlineColor; }
     void SetOutlineColor(Color color) { _outlineColor = color; }
+    /// In ems; 0 for none.
+    float OutlineWidth() const { return _outline; }
+    void SetOutlineWidth(float ems) { _outline = ems; }
+    const std::optional<TextGradient>& Gradient() const { return _gradient; }
+    void SetGradient(std::optional<TextGradient> gradient) { _gradient = gradient; }
 
     /// In game pixels.
     float FontSize() const { return _fontSize; }
@@ -68,6 +73,13 @@ private:
         TextLayout layout;
     };
 
+    struct Measurement {
+        std::string text;
+        TextFormat format;
+        float maxWidth;
+        Vec2 size;
+    };
+
     TextFormat Format() const;
 
     // `TextFormat` and `TextPaint` say what these mean.
@@ -82,7 +94,9 @@ private:
     Color _outlineColor = kInk;
     float _outline = 0.11f;
     float _shadow = 0;
+    std::optional<TextGradient> _gradient;
 
     float _unitsPerPixel;
     mutable Cache _cache;
+    mutable std::optional<Measurement> _measured;  // a content fitter asks every frame
 };

@@ -148,8 +148,8 @@ void TextLayout::Draw(DrawList& list, const Placement& placement, const TextPain
 
     Font& font = Font::Game();
     const float toDevice = (list.View() * placement).MaxScale() * list.PixelScale();
-    const auto faded = [&](Color color) { return Tint(color.WithAlpha(color.a * paint.color.a)); };
-    const auto addGlyph = [&](const Placed& placed, float grow, float drop, Rgba tint) {
+    const auto faded = [&](Color color) { return color.WithAlpha(color.a * paint.color.a); };
+    const auto addGlyph = [&](const Placed& placed, float grow, float drop, Color color, bool isLetter = false) {
         const RichCharacter& character = placed.character;
         if (character.code <= ' ') return;
         const float bold = character.isBold ? kBoldGrowth : 0;
@@ -159,24 +159,30 @@ void TextLayout::Draw(DrawList& list, const Placement& placement, const TextPain
         const Vec2 pen = Vec2(placed.cell.x, placed.baseline) + Vec2(bold, -drop) * character.size;
         const Rect rect =
             Rect::Between(pen + glyph.rect.Min() * character.size, pen + glyph.rect.Max() * character.size);
-        list.AddRect(glyph.texture.get(), placement, rect, glyph.uv, tint);
+        if (!isLetter || !paint.gradient) return list.AddRect(glyph.texture.get(), placement, rect, glyph.uv, Tint(color));
+
+        const auto corner = [&](Vec2 share) {
+            const Vec2 point = rect.Min() + rect.Size() * share;
+            const float height = Clamp01((point.y - placed.baseline) / (font.CapHeight() * character.size));
+            return Vertex{placement.Point(point), Tint(color * Lerp(paint.gradient->bottom, paint.gradient->top, height)), glyph.uv.At(share)};
+        };
+        list.AddQuad(glyph.texture.get(), {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
     };
 
     // All outlines go first, so that none covers its neighbour's letter. They fade sooner than the letters,
     // through which they would otherwise show.
-    const Rgba outlineTint = faded(paint.outlineColor.WithAlpha(paint.outlineColor.a * paint.color.a));
+    const Color outlineTint = faded(paint.outlineColor.WithAlpha(paint.outlineColor.a * paint.color.a));
     for (const Placed& placed : _characters) {
         if (paint.shadow > 0) addGlyph(placed, paint.outline, paint.shadow, outlineTint);
         if (paint.outline > 0) addGlyph(placed, paint.outline, 0, outlineTint);
     }
-    const Rgba plainTint = Tint(paint.color);
     for (const Placed& placed : _characters) {
-        addGlyph(placed, 0, 0, placed.character.color ? faded(*placed.character.color) : plainTint);
+        addGlyph(placed, 0, 0, placed.character.color ? faded(*placed.character.color) : paint.color, true);
     }
     for (const auto& [character, cell, baseline, line] : _characters) {
         if (!character.sprite) continue;
         const float bottom = baseline + (font.CapHeight() - 1) * character.size / 2;
         DrawSprite(list, *character.sprite, placement, {cell.x, bottom, cell.width, character.size},
-                   faded(kWhite));
+                   Tint(faded(kWhite)));
     }
 }

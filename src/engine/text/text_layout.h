@@ -29,6 +29,12 @@ struct TextFormat {
 
 inline constexpr Color kInk{0x2b / 255.0f, 0x21 / 255.0f, 0x40 / 255.0f, 1};
 
+/// Multiplies the colour of the letters, from the top of a capital to the baseline.
+struct TextGradient {
+    Color top = kWhite;
+    Color bottom = kWhite;
+};
+
 /// How a layout is coloured. The alpha of `color` fades all of it, tagged colours and outline too.
 struct TextPaint {
     Color color = kWhite;
@@ -37,6 +43,7 @@ struct TextPaint {
     float outline = 0;
     /// How far a second outline is dropped below the first, in ems.
     float shadow = 0;
+    std::optional<TextGradient> gradient;
 };
 
 class TextLayout {
