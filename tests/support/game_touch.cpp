@@ -33,7 +33,8 @@ Vec2 ScreenPointOf(const SceneObject& object) {
 Obstacle WhyHidden(Ref<SceneObject> object) {
     if (!object) return "there is no such object";
     UpdateLayoutNow();
-    const std::optional<Rect> rect = IsOnCanvas(*object) ? std::optional(ScreenRectOf(object->GetRect())) : std::nullopt;
+    const std::optional<Rect> rect =
+        IsOnCanvas(*object) ? std::optional(ScreenRectOf(object->GetRect())) : std::nullopt;
     bool canBeClipped = true;
     for (Ref<Transform> at = object->GetTransform(); at; at = at->Parent()) {
         const CanvasNode node(*at);
@@ -43,7 +44,8 @@ Obstacle WhyHidden(Ref<SceneObject> object) {
         if (node.canvas && !node.canvas->IsEnabled()) return "the canvas of " + path + " is switched off";
         if (node.group && node.group->Alpha() <= 0) return path + " is faded out";
         if (at->LocalScale().x == 0 || at->LocalScale().y == 0) return path + " is scaled to nothing";
-        if (canBeClipped && node.ClipsToRect() && !rect->Overlaps(ScreenRectOf(*node.rect))) return "it is clipped by " + path;
+        if (canBeClipped && node.ClipsToRect() && !rect->Overlaps(ScreenRectOf(*node.rect)))
+            return "it is clipped by " + path;
         canBeClipped &= !node.SortsItself();
     }
     if (rect && !rect->Overlaps(Rect::Between(Vec2(0), Screen::Size()))) return "it is off the screen";
@@ -63,12 +65,14 @@ Obstacle WhyUntouchable(Ref<SceneObject> object) {
 
     const std::vector<Ref<SceneObject>> hits = RaycastInterface(ScreenPointOf(*object));
     if (IsOnCanvas(*object)) {
-        if (!BranchState::At(&object->GetTransform()).TakesFingers()) return "its raycaster or a canvas group lets fingers through";
+        if (!BranchState::At(&object->GetTransform()).TakesFingers())
+            return "its raycaster or a canvas group lets fingers through";
         if (hits.empty()) return "nothing in its middle can be touched";
         const Ref<Transform> receiver = ReceiverOf(*object);
         if (hits.front()->GetTransform().IsWithin(object->GetTransform())) return std::nullopt;
         // A button's label stands for the button.
-        if (receiver && receiver == ReceiverOf(*hits.front()) && object->GetTransform().IsWithin(hits.front()->GetTransform()))
+        if (receiver && receiver == ReceiverOf(*hits.front()) &&
+            object->GetTransform().IsWithin(hits.front()->GetTransform()))
             return std::nullopt;
     }
     return hits.empty() ? Obstacle() : "it is covered by " + hits.front()->Path();
@@ -78,7 +82,8 @@ void RunUntilClear(Game& game, std::string_view path, float limit, Obstacle (*wh
     const double end = Time::RealNow() + limit;
     while (const Obstacle obstacle = whyNot(game.TryFind(path))) {
         if (Time::RealNow() > end) {
-            throw std::runtime_error(fmt::format("still waiting for \"{}\" after {} s: {}", path, limit, *obstacle));
+            throw std::runtime_error(
+                fmt::format("still waiting for \"{}\" after {} s: {}", path, limit, *obstacle));
         }
         game.Step();
     }
@@ -119,7 +124,8 @@ void Game::Hold(Vec2 point, float seconds) {
 void Game::Drag(Vec2 from, Vec2 to, float seconds) {
     const int moves = std::max(2, TruncateToInt(std::round(seconds / kFrame)));
     FingerDown(from);
-    for (int move = 1; move < moves; ++move) FingerMove(Lerp(from, to, static_cast<float>(move) / static_cast<float>(moves)));
+    for (int move = 1; move < moves; ++move)
+        FingerMove(Lerp(from, to, static_cast<float>(move) / static_cast<float>(moves)));
     FingerMove(to);
     FingerUp();
 }

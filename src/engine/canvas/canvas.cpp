@@ -21,7 +21,8 @@ void PlaceInWorld(Transform& transform, Vec2 position, Quat rotation, float scal
     if (parentScale.x == 0 || parentScale.y == 0) return;
 
     const Vec3 localScale(scale / parentScale, transform.LocalScale().z);
-    const Vec3 localPosition(parent ? Vec2(parent->ToLocal({position, 0})) : position, transform.LocalPosition().z);
+    const Vec3 localPosition(parent ? Vec2(parent->ToLocal({position, 0})) : position,
+                             transform.LocalPosition().z);
     if (transform.LocalScale() != localScale) transform.SetLocalScale(localScale);
     if (transform.LocalPosition() != localPosition) transform.SetLocalPosition(localPosition);
     if (transform.Rotation() != rotation) transform.SetRotation(rotation);
@@ -66,7 +67,8 @@ void Canvas::OnEnable() {
 Ref<Camera> Canvas::Viewer() const {
     const Canvas& root = Root();
     if (root._mode == CanvasMode::Overlay) return {};
-    if (root._camera && root._camera->IsEnabled() && root._camera->GetObject().IsActiveInHierarchy()) return root._camera;
+    if (root._camera && root._camera->IsEnabled() && root._camera->GetObject().IsActiveInHierarchy())
+        return root._camera;
     return root._mode == CanvasMode::World ? Camera::Main() : nullptr;
 }
 

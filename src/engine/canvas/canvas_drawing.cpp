@@ -29,7 +29,8 @@ void DrawGraphic(DrawList& list, const CanvasNode& node, const BranchState& stat
 void ShrinkView(DrawList& list, const RectTransform& pressed) {
     const Rect rect = pressed.WorldRect();
     const Rect onScreen = list.View().Bounds(rect);
-    const float scale = std::max(kPressedScale, 1 - 2 * kDeepestPress / std::max({onScreen.width, onScreen.height, 1.f}));
+    const float scale =
+        std::max(kPressedScale, 1 - 2 * kDeepestPress / std::max({onScreen.width, onScreen.height, 1.f}));
     list.SetView(list.View() * Placement::At(rect.Center() * (1 - scale), scale));
 }
 

@@ -66,7 +66,9 @@ void Dropdown::HandleClick(const PointerEvent&) {
 
 void Dropdown::CloseIfOutside(const PointerEvent& event) {
     if (!IsOpen()) return;
-    const auto isOver = [&](const Transform& part) { return event.over && event.over->GetTransform().IsWithin(part); };
+    const auto isOver = [&](const Transform& part) {
+        return event.over && event.over->GetTransform().IsWithin(part);
+    };
     if (!isOver(GetTransform()) && !isOver(_list->GetTransform())) Close();
 }
 

@@ -29,9 +29,9 @@ bool IsMaskedAway(const CanvasNode& node, Vec2 worldPoint) {
     if (node.scrolls && !Covers(*node.rect, worldPoint)) return true;
     if (!node.mask) return false;
     const RectTransform* shape = node.mask->Shape().Get();
-    const bool isInShape = !shape || shape == node.rect
-                               ? Covers(*node.rect, worldPoint)
-                               : shape->GetObject().IsActiveInHierarchy() && GraphicsCover(CanvasNode(*shape), worldPoint);
+    const bool isInShape = !shape || shape == node.rect ? Covers(*node.rect, worldPoint)
+                                                        : shape->GetObject().IsActiveInHierarchy() &&
+                                                              GraphicsCover(CanvasNode(*shape), worldPoint);
     return isInShape == node.mask->IsInverted();
 }
 

@@ -19,7 +19,8 @@ Rect Shortened(const Rect& rect, const SpriteFill& fill) {
     Vec2 cut{0};
     const int axis = fill.method == FillMethod::Horizontal ? 0 : 1;
     cut[axis] = rect.Size()[axis] * (1 - fill.amount);
-    return fill.isReversed ? Rect::Between(rect.Min() + cut, rect.Max()) : Rect::Between(rect.Min(), rect.Max() - cut);
+    return fill.isReversed ? Rect::Between(rect.Min() + cut, rect.Max())
+                           : Rect::Between(rect.Min(), rect.Max() - cut);
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ void Image::Draw(DrawList& list, const Placement& placement, Color tint) {
     if (color == Rgba{} || !(rect.width > 0 && rect.height > 0)) return;
 
     const Sprite& sprite = _sprite ? *_sprite : kPlain;
-    const SpriteFill fill{MethodOf(_fill), _fill == ImageFill::None ? 1 : Clamp01(_fillAmount), _isFillReversed};
+    const SpriteFill fill{MethodOf(_fill), _fill == ImageFill::None ? 1 : Clamp01(_fillAmount),
+                          _isFillReversed};
     if (_isSliced && sprite.border != SpriteBorder{} && _fill != ImageFill::Radial) {
         // A sliced bar gets shorter instead of being cut, and so keeps its round end.
         DrawSliced(list, sprite, placement, Shortened(rect, fill), color, _borderScale);

@@ -51,7 +51,8 @@ Vec2 LayoutGroup::Room() const {
 Vec2 LayoutGroup::Measure() const {
     _wanted.clear();
     for (Transform* child : GetTransform().Children()) {
-        if (TakesPart(*child)) _wanted.push_back({child->AsRect(), Rect::Between(Vec2(0), child->AsRect()->Size())});
+        if (TakesPart(*child))
+            _wanted.push_back({child->AsRect(), Rect::Between(Vec2(0), child->AsRect()->Size())});
     }
     return _wanted.empty() ? Vec2(0) : Arrange(_wanted, Room());
 }

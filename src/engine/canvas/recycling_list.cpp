@@ -31,8 +31,9 @@ Ref<SceneObject> RecyclingList::NewRow(std::string_view templateName) {
     if (original == _templates.end()) {
         throw std::invalid_argument(fmt::format("{} has no row template \"{}\"", LogName(), templateName));
     }
-    const auto spare = std::ranges::find_if(
-        _rows, [&](const Row& row) { return row.object && row.original == *original && !IsShown(row.object); });
+    const auto spare = std::ranges::find_if(_rows, [&](const Row& row) {
+        return row.object && row.original == *original && !IsShown(row.object);
+    });
     const Ref<SceneObject> row = spare != _rows.end() ? spare->object : Instantiate(*original, Content());
     if (spare == _rows.end()) _rows.push_back({row, *original});
     row->SetActive(true);
@@ -75,7 +76,8 @@ float RecyclingList::Pitch() const {
 
 bool RecyclingList::FitContent() {
     Vec2 size = Content().Size();
-    const float length = _rowCount > 0 ? static_cast<float>(_rowCount) * Pitch() - _spacing + 2 * _padding : 0;
+    const float length =
+        _rowCount > 0 ? static_cast<float>(_rowCount) * Pitch() - _spacing + 2 * _padding : 0;
     if (size[Axis()] == length) return false;
     size[Axis()] = length;
     Content().SetSize(size);
@@ -88,7 +90,8 @@ bool RecyclingList::ShowRowsInSight() {
     const int first = std::max(0, TruncateToInt((start + _spacing) / Pitch()));
     const int end = std::min(_rowCount, TruncateToInt(std::ceil((start + window) / Pitch())));
 
-    bool hasChanged = std::erase_if(_shown, [&](const auto& row) { return row.first < first || row.first >= end; }) > 0;
+    bool hasChanged =
+        std::erase_if(_shown, [&](const auto& row) { return row.first < first || row.first >= end; }) > 0;
     // The provider may shorten the list, or end it or its own owner.
     for (int index = first; index < std::min(end, _rowCount) && _owner && !IsDestroyed(); ++index) {
         if (!_shown.try_emplace(index).second) continue;

@@ -127,5 +127,6 @@ void ScrollView::HandleDragEnd(const PointerEvent& event) {
     Track(AlongAxis(event.position));
     const auto seconds = static_cast<float>(_trail.back().time - _trail.front().time);
     if (seconds <= 0) return;
-    _velocity = std::clamp((_trail.back().position - _trail.front().position) / seconds, -kTopSpeed, kTopSpeed);
+    _velocity =
+        std::clamp((_trail.back().position - _trail.front().position) / seconds, -kTopSpeed, kTopSpeed);
 }

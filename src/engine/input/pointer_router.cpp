@@ -61,7 +61,8 @@ void Tell(const Handlers& handlers, void (Kind::*method)(const PointerEvent&), c
 
 /// Returns those that were still live when their turn came, and so were called.
 template <class Kind>
-Handlers TellLive(const Handlers& handlers, void (Kind::*method)(const PointerEvent&), const PointerEvent& event) {
+Handlers TellLive(const Handlers& handlers, void (Kind::*method)(const PointerEvent&),
+                  const PointerEvent& event) {
     Handlers told;
     for (const Ref<Component> handler : handlers) {
         if (!IsLive(handler)) continue;
@@ -101,7 +102,8 @@ void PointerRouter::Run() {
 void PointerRouter::Route(const PointerInput& input) {
     using Kind = PointerInput::Kind;
     if (input.kind == Kind::Down) {
-        _fingers[input.finger] = {.event = {.finger = input.finger, .position = input.position, .pressPosition = input.position}};
+        _fingers[input.finger] = {
+            .event = {.finger = input.finger, .position = input.position, .pressPosition = input.position}};
     }
     const auto entry = _fingers.find(input.finger);
     if (entry == _fingers.end()) return;
@@ -159,7 +161,8 @@ void PointerRouter::Hover(Finger& finger, Ref<SceneObject> over) {
     const Handlers left = Without(finger.hovered, wanted);
     finger.hovered = Without(finger.hovered, left);
     Tell(left, &HoverHandler::HandlePointerExit, finger.event);
-    const Handlers entered = TellLive(Without(wanted, finger.hovered), &HoverHandler::HandlePointerEnter, finger.event);
+    const Handlers entered =
+        TellLive(Without(wanted, finger.hovered), &HoverHandler::HandlePointerEnter, finger.event);
     finger.hovered.insert(finger.hovered.end(), entered.begin(), entered.end());
 }
 

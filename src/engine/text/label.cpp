@@ -13,8 +13,10 @@ TextFormat Label::Format() const {
 Vec2 Label::PreferredSize(float maxWidth) const {
     const std::string& text = ShownText();
     const TextFormat format = Format();
-    if (!_measured || text != _measured->text || format != _measured->format || maxWidth != _measured->maxWidth) {
-        _measured = {text, format, maxWidth, TextLayout::PreferredSize(text, format, maxWidth / _unitsPerPixel)};
+    if (!_measured || text != _measured->text || format != _measured->format ||
+        maxWidth != _measured->maxWidth) {
+        _measured = {text, format, maxWidth,
+                     TextLayout::PreferredSize(text, format, maxWidth / _unitsPerPixel)};
     }
     return _measured->size * _unitsPerPixel;
 }

@@ -149,7 +149,8 @@ void TextLayout::Draw(DrawList& list, const Placement& placement, const TextPain
     Font& font = Font::Game();
     const float toDevice = (list.View() * placement).MaxScale() * list.PixelScale();
     const auto faded = [&](Color color) { return color.WithAlpha(color.a * paint.color.a); };
-    const auto addGlyph = [&](const Placed& placed, float grow, float drop, Color color, bool isLetter = false) {
+    const auto addGlyph = [&](const Placed& placed, float grow, float drop, Color color,
+                              bool isLetter = false) {
         const RichCharacter& character = placed.character;
         if (character.code <= ' ') return;
         const float bold = character.isBold ? kBoldGrowth : 0;
@@ -159,12 +160,15 @@ void TextLayout::Draw(DrawList& list, const Placement& placement, const TextPain
         const Vec2 pen = Vec2(placed.cell.x, placed.baseline) + Vec2(bold, -drop) * character.size;
         const Rect rect =
             Rect::Between(pen + glyph.rect.Min() * character.size, pen + glyph.rect.Max() * character.size);
-        if (!isLetter || !paint.gradient) return list.AddRect(glyph.texture.get(), placement, rect, glyph.uv, Tint(color));
+        if (!isLetter || !paint.gradient)
+            return list.AddRect(glyph.texture.get(), placement, rect, glyph.uv, Tint(color));
 
         const auto corner = [&](Vec2 share) {
             const Vec2 point = rect.Min() + rect.Size() * share;
             const float height = Clamp01((point.y - placed.baseline) / (font.CapHeight() * character.size));
-            return Vertex{placement.Point(point), Tint(color * Lerp(paint.gradient->bottom, paint.gradient->top, height)), glyph.uv.At(share)};
+            return Vertex{placement.Point(point),
+                          Tint(color * Lerp(paint.gradient->bottom, paint.gradient->top, height)),
+                          glyph.uv.At(share)};
         };
         list.AddQuad(glyph.texture.get(), {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
     };
