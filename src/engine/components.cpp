@@ -20,6 +20,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/text/world_text.h"
 #include "engine/trigger/trigger_area.h"
 
@@ -27,7 +28,7 @@ void RegisterEngineComponents() {
     RegisterComponents<AudioListener, AudioSource>();
     RegisterComponents<Camera, GrayscaleEffect, LineRenderer, ParticleSystem, SortingGroup, SpriteRenderer,
                        TrailRenderer, WorldText>();
-    RegisterComponents<SkeletonAnimation>();
+    RegisterComponents<SkeletonAnimation, SkeletonGraphic>();
     RegisterComponents<Canvas, CanvasGroup, CanvasRaycaster, CanvasScaler, CanvasText, Image, Mask>();
     RegisterComponents<Button, Dropdown, Joystick, RecyclingList, ScrollView, Slider, Toggle>();
     RegisterComponents<ContentFitter, GridLayout, HorizontalLayout, IgnoreLayout, VerticalLayout>();

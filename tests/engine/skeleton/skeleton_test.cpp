@@ -168,6 +168,18 @@ TEST_F(Skeletons, DrawsSlotsInOrderWithTintInheritedAlphaAndSwappedSprites) {
     EXPECT_EQ(drawn("world/mouse_ouch").size(), 1u);
 }
 
+TEST_F(Skeletons, InACanvasItMovesInPixelsAndFadesWithItsGroup) {
+    game.SpawnJson(
+        R"({"inset": [0, 0, 0, 0], "components": {"Canvas": {}, "CanvasGroup": {"Alpha": 0.5}}, "children": [
+        {"name": "Figure", "components": {"SkeletonGraphic": {"Rig": "test", "Animation": "slide"}}}]})");
+    const auto body = [this] { return game.Draw().Find(*RequireSprite("world/mouse_body")).at(0); };
+    Pass(0.1f);
+    const Vec2 start = body().bounds.Min();
+    Pass(0.4f);
+    EXPECT_THAT(body().bounds.Min() - start, IsAt(45, 0));
+    EXPECT_EQ(body().tint.a, 128);
+}
+
 TEST_F(Skeletons, AMisspeltSkinOrAnimationInATemplateNamesTheRig) {
     Spawn(R"(, "Skin": "tall")");
     game.ExpectError("rigs/test.json has no skin \"tall\"");
