@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/scene_object.h"
@@ -27,6 +28,9 @@ NAMED_ENUM(PlacementMode, Placement, Upgrade, Invalid);
 class Building : public Component {
 public:
     static void Describe(Fields<Building>& fields);
+
+    /// The kinds that share the wall table, and that a breaker walks through.
+    static std::span<const VelBuildingId> Walls();
 
     VelBuildingId BuildingId() const { return _buildingId; }
     int BuildingStar() const { return _buildingStar; }
