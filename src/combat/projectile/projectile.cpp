@@ -31,13 +31,23 @@ void Projectile::Setup(Ref<Weapon> weapon, std::shared_ptr<const ProjectileData>
 
     GetTransform().SetLocalScale(Vec3(_data->Size));
     GetTransform().SetPosition({param.StartPos, 0});
-    if (!_fly || _fly->FlyType != _data->FlyType) _fly = ProjectileFly::Make(*this, _data->FlyType);
+    if (!_fly || _fly->FlyType != _data->FlyType) _fly = &MakeFly(_data->FlyType);
     const Radar& weaponRadar = *weapon->GetRadar();
     _radar->Setup(weaponRadar.LstTargetTeam(), weaponRadar.LstTargetGroup());
     _fly->Start();
 
     _isRunning = true;
     if (_sound) _sound->PlayStart();
+}
+
+ProjectileFly& Projectile::MakeFly(ProjectileFlyType type) {
+    switch (type) {
+        case ProjectileFlyType::Straight: return _flyStorage.emplace<StraightFly>(*this);
+        case ProjectileFlyType::Arc: return _flyStorage.emplace<ArcFly>(*this);
+        case ProjectileFlyType::Homing: return _flyStorage.emplace<HomingFly>(*this);
+        case ProjectileFlyType::HitScan: return _flyStorage.emplace<HitScanFly>(*this);
+    }
+    throw std::logic_error("unknown flight mode " + EnumName(type));
 }
 
 void Projectile::UpdateDt(float dt) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <variant>
 
 #include "combat/core/td_object.h"
 #include "combat/projectile/projectile_data.h"
@@ -27,7 +28,7 @@ public:
     Ref<Weapon> GetWeapon() const { return _weapon; }
     const ProjectileData& Data() const { return *_data; }
     const ProjectileFlyParam& Param() const { return _param; }
-    const ProjectileFly* Fly() const { return _fly.get(); }
+    const ProjectileFly* Fly() const { return _fly; }
 
     /// `data` is the weapon's own record, so an upgrade reaches shots in flight.
     void Setup(Ref<Weapon> weapon, std::shared_ptr<const ProjectileData> data,
@@ -43,13 +44,16 @@ public:
 private:
     void OnCreate() override;
 
+    ProjectileFly& MakeFly(ProjectileFlyType type);
+
     Ref<Radar> _radar;
     Ref<ProjectileSound> _sound;
     Ref<TrailRenderer> _trail;
 
     Ref<Weapon> _weapon;
     std::shared_ptr<const ProjectileData> _data;
-    std::unique_ptr<ProjectileFly> _fly;
+    std::variant<std::monostate, StraightFly, ArcFly, HomingFly, HitScanFly> _flyStorage;
+    ProjectileFly* _fly = nullptr;  // into `_flyStorage`
     ProjectileFlyParam _param;
     float _timer = 0;
     float _stayTimer = 0;

@@ -26,16 +26,6 @@ bool PassesNear(Vec2 from, Vec2 step, Vec2 goal, float distance) {
 
 }  // namespace
 
-std::unique_ptr<ProjectileFly> ProjectileFly::Make(Projectile& projectile, ProjectileFlyType type) {
-    switch (type) {
-        case ProjectileFlyType::Straight: return std::make_unique<StraightFly>(projectile);
-        case ProjectileFlyType::Arc: return std::make_unique<ArcFly>(projectile);
-        case ProjectileFlyType::Homing: return std::make_unique<HomingFly>(projectile);
-        case ProjectileFlyType::HitScan: return std::make_unique<HitScanFly>(projectile);
-    }
-    throw std::logic_error("unknown flight mode " + EnumName(type));
-}
-
 Vec2 ProjectileFly::Position() const {
     return _projectile.GetTransform().Position();
 }

@@ -2,8 +2,6 @@
 // explodes it when the flight is over.
 #pragma once
 
-#include <memory>
-
 #include "combat/projectile/projectile_data.h"
 
 namespace TD {
@@ -12,8 +10,6 @@ class Projectile;
 
 class ProjectileFly {
 public:
-    static std::unique_ptr<ProjectileFly> Make(Projectile& projectile, ProjectileFlyType type);
-
     virtual ~ProjectileFly() = default;
 
     Projectile& GetProjectile() const { return _projectile; }

@@ -72,11 +72,22 @@ void Radar::AddTarget(Ref<Unit> unit) {
 }
 
 void Radar::Sort() {
-    std::erase_if(_lstTarget, [](Ref<Unit> unit) { return !unit || !unit->IsAlive(); });
+    struct Ranked {
+        float distance;
+        Ref<Unit> unit;
+    };
+    // Nothing here calls out, so one list serves every radar.
+    static std::vector<Ranked> ranking;
+    ranking.clear();
+
     const Vec3 centre = GetTransform().Position();
-    std::ranges::sort(_lstTarget, {}, [centre](Ref<Unit> unit) {
-        return glm::distance(centre, unit->GetTransform().Position());
-    });
+    for (const Ref<Unit> unit : _lstTarget) {
+        if (unit && unit->IsAlive())
+            ranking.push_back({glm::distance(centre, unit->GetTransform().Position()), unit});
+    }
+    std::ranges::sort(ranking, {}, &Ranked::distance);
+    _lstTarget.resize(ranking.size());
+    std::ranges::transform(ranking, _lstTarget.begin(), &Ranked::unit);
 }
 
 void Radar::HitTargets(Ref<Weapon> weaponBy, const DealDamageData& recipe, int limit) {
