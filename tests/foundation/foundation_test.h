@@ -12,3 +12,9 @@ protected:
         BexUtils::SharedRandom().Seed(2);
     }
 };
+
+/// A map in the form that container matchers take.
+template <class Key, class Value>
+std::vector<std::pair<Key, Value>> Entries(const OrderedMap<Key, Value>& map) {
+    return {map.begin(), map.end()};
+}
