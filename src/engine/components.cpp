@@ -22,6 +22,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/text/world_text.h"
+#include "engine/transition/scene_transition.h"
 #include "engine/trigger/trigger_area.h"
 
 void RegisterEngineComponents() {
@@ -33,5 +34,6 @@ void RegisterEngineComponents() {
     RegisterComponents<Button, Dropdown, Joystick, RecyclingList, ScrollView, Slider, Toggle>();
     RegisterComponents<ContentFitter, GridLayout, HorizontalLayout, IgnoreLayout, VerticalLayout>();
     RegisterComponents<Collider, TriggerArea>();
+    RegisterComponents<SceneTransition>();
     RegisterComponents<NavigationAgent, NavigationObstacle>();
 }

@@ -40,6 +40,7 @@ public:
 
 protected:
     void OnCreate() override;
+    Ref<BexToggleGroup> Group() const { return _group; }
 
 private:
     Ref<BexToggleGroup> _group;

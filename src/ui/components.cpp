@@ -1,0 +1,34 @@
+#include "ui/components.h"
+
+#include "foundation/components.h"
+#include "ui/alert/ui_alert_effect_manager.h"
+#include "ui/alert/ui_alert_manager.h"
+#include "ui/animation/ui_animation_component.h"
+#include "ui/button/ui_button.h"
+#include "ui/canvas/ui_canvas.h"
+#include "ui/effect/tween_do_text.h"
+#include "ui/effect/ui_focus_mask_controller.h"
+#include "ui/hud/ui_global.h"
+#include "ui/hud/ui_global_animation.h"
+#include "ui/notice/ui_notice_item.h"
+#include "ui/popup/ui_popup_manager.h"
+#include "ui/sample/ui_samples.h"
+#include "ui/tab/ui_bex_tab_full_effect.h"
+#include "ui/tab/ui_bex_toggle.h"
+#include "ui/tab/ui_tab_button.h"
+#include "ui/ui_manager.h"
+
+void RegisterUiComponents() {
+    RegisterFoundationComponents();
+    RegisterComponents<AutoSetUiCamera, UICanvas, UIManager>();
+    RegisterComponents<UIMessageBox, UIPopup, UIPopupController, UIPopupDatabase, UIPopupManager>();
+    RegisterComponents<UIAlertEffectManager, UIAlertItem, UIAlertItemWithEffect, UIAlertManager>();
+    RegisterComponents<UIAnimationComponent, UIButton>();
+    RegisterComponents<UIBexTab, UIBexTabBaseEffect, UIBexTabController, UIBexTabFullEffect, UIBexTabGroup>();
+    RegisterComponents<UIBexToggle, UIBexToggleEffect, UIBexToggleGroup>();
+    RegisterComponents<UITabButton, UITabEffect, UITabGroup>();
+    RegisterComponents<UIGlobal, UIGlobalAnimation, UIGlobalAnimationItem, UIGlobalAnimationSetting>();
+    RegisterComponents<UIZeltoNoticeItem>();
+    RegisterComponents<CutoutMaskUI, TweenDoText, UIFocusMaskController>();
+    RegisterComponents<UIBasicSample, UISamplePopup>();
+}
