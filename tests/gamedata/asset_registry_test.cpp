@@ -1,0 +1,38 @@
+#include "combat/unit/unit.h"
+#include "combat/weapon/weapon.h"
+#include "engine/data/templates.h"
+#include "gamedata/assets/wen_resource_manager.h"
+#include "gamedata/gamedata_test.h"
+
+namespace {
+
+struct AssetRegistry : GamedataTest {
+    Ref<WenResourceManager> Make(std::string_view fields = "") {
+        return game.SpawnJson(fmt::format(R"({{"components": {{"WenResourceManager": {{{}}}}}}})", fields))
+            ->GetComponent<WenResourceManager>();
+    }
+};
+
+TEST_F(AssetRegistry, GivesTheFirstTemplateOfAName) {
+    for (const char* file : {"templates/first.json", "templates/second.json"})
+        game.WriteAsset(file, R"({"base": "arena/mouse", "name": "Archer"})");
+    const auto registry = Make(R"("_units": ["@first", "@second"], "_maps": ["@second"], "_towerPreviews": ["@first"])");
+    EXPECT_EQ(registry->GetUnit("Archer"), Templates::Get("first")->GetComponent<TD::Unit>());
+    EXPECT_EQ(registry->GetMap<TD::Unit>("Archer"), Templates::Get("second")->GetComponent<TD::Unit>());
+    EXPECT_TRUE(registry->GetTowerUIPrefab<TD::Unit>(VelBuildingId::Archer));
+    EXPECT_FALSE(registry->GetUnit("archer"));
+    EXPECT_FALSE(registry->GetWeapon("Archer"));
+    EXPECT_FALSE(registry->GetMap<TD::Unit>("Map1"));
+}
+
+TEST_F(AssetRegistry, ASecondOneGoesUntilTheFirstHasGone) {
+    const auto first = Make(), second = Make();
+    game.Step();
+    EXPECT_EQ(WenResourceManager::Instance(), first);
+    EXPECT_FALSE(second);
+    first->GetObject().DestroyNow();
+    const auto third = Make();
+    EXPECT_EQ(WenResourceManager::Instance(), third);
+}
+
+}  // namespace
