@@ -4,7 +4,8 @@
 
 std::vector<std::string> Content::RewardEntries() {
     std::string all;
-    for (const auto& stage : ConfigManager::Stage().Records()) all += stage.WinRewards + ";" + stage.LoseRewards + ";";
+    for (const auto& stage : ConfigManager::Stage().Records())
+        all += stage.WinRewards + ";" + stage.LoseRewards + ";";
     for (const auto& milestone : ConfigManager::MilestoneReward().Records()) all += milestone.Rewards + ";";
     return BexUtils::ParseStringToList(all, ';');
 }

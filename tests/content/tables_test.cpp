@@ -13,7 +13,8 @@ constexpr int kStars = 4;
 template <class Record>
 std::string HeaderOf(const ConfigDataTable<Record>&) {
     std::string header;
-    for (const Column& column : ColumnsOf<Record>()) header.append(header.empty() ? "" : "\t").append(column.name);
+    for (const Column& column : ColumnsOf<Record>())
+        header.append(header.empty() ? "" : "\t").append(column.name);
     return header;
 }
 
@@ -23,19 +24,20 @@ TEST_F(Content, EveryTableHasItsRecordsColumnsAndLoadsToItsLastLine) {
     const auto check = [&checked](const auto&... tables) {
         const auto one = [&checked](const auto& table) {
             const std::string name = *checked.insert(ShortTypeName(typeid(table))).first;
-            const auto lines = BexUtils::ParseStringToList(ConfigManager::Instance()->GetAsset(name)->text, '\n');
+            const auto lines =
+                BexUtils::ParseStringToList(ConfigManager::Instance()->GetAsset(name)->text, '\n');
             EXPECT_EQ(lines.front(), HeaderOf(table)) << name;
             EXPECT_EQ(table.Records().size(), lines.size() - 1) << name;
         };
         (one(tables), ...);
     };
     using C = ConfigManager;
-    check(C::Enemy(), C::ItemType(), C::NameDescription(), C::MilestoneReward(), C::BuildingLevel(), C::BuildingUnlock(),
-          C::BuildingCostBattle(), C::Archer(), C::Cannoneer(), C::FireWitch(), C::FrostMage(), C::IceBramble(), C::CCMage(),
-          C::Wall(), C::Equipment(), C::EquipmentLevel(), C::EquipmentRarity(), C::EquipmentRarityRate(), C::Gun(),
-          C::GunLevel(), C::Pistol(), C::Shotgun(), C::Bow(), C::Bazooka(), C::Flamethrower(), C::PistolSkill(),
-          C::ShotgunSkill(), C::BowSkill(), C::BazookaSkill(), C::FlamethrowerSkill(), C::Stage(), C::Battle(), C::Ability(),
-          C::HeroLevel());
+    check(C::Enemy(), C::ItemType(), C::NameDescription(), C::MilestoneReward(), C::BuildingLevel(),
+          C::BuildingUnlock(), C::BuildingCostBattle(), C::Archer(), C::Cannoneer(), C::FireWitch(),
+          C::FrostMage(), C::IceBramble(), C::CCMage(), C::Wall(), C::Equipment(), C::EquipmentLevel(),
+          C::EquipmentRarity(), C::EquipmentRarityRate(), C::Gun(), C::GunLevel(), C::Pistol(), C::Shotgun(),
+          C::Bow(), C::Bazooka(), C::Flamethrower(), C::PistolSkill(), C::ShotgunSkill(), C::BowSkill(),
+          C::BazookaSkill(), C::FlamethrowerSkill(), C::Stage(), C::Battle(), C::Ability(), C::HeroLevel());
     EXPECT_THAT(Resources::List("tables", ".tsv"), testing::UnorderedElementsAreArray(checked));
 }
 
@@ -43,9 +45,11 @@ TEST_F(Content, StagesFollowOnAndHaveWaves) {
     EXPECT_EQ(ConfigStage::MaxStage, 10);
     for (int stage = 1; stage <= ConfigStage::MaxStage; ++stage) {
         EXPECT_TRUE(ConfigManager::Stage().GetStage(stage)) << stage;
-        EXPECT_THAT(ConfigManager::Battle().GetWaveNum(stage), testing::AllOf(testing::Ge(3), testing::Le(8))) << stage;
+        EXPECT_THAT(ConfigManager::Battle().GetWaveNum(stage), testing::AllOf(testing::Ge(3), testing::Le(8)))
+            << stage;
     }
-    for (const auto& wave : ConfigManager::Battle().Records()) EXPECT_TRUE(ConfigManager::Stage().GetStage(wave.Stage));
+    for (const auto& wave : ConfigManager::Battle().Records())
+        EXPECT_TRUE(ConfigManager::Stage().GetStage(wave.Stage));
     EXPECT_GE(ConfigManager::Enemy().Records().size(), 6u);
     EXPECT_TRUE(ConfigManager::Enemy().Get("Breaker1"));
 }
@@ -56,7 +60,8 @@ TEST_F(Content, HeroLevelsAndMilestonesRunInOrder) {
         EXPECT_EQ(ConfigManager::HeroLevel().GetByExp(row.cumEXP)->Level, ++level);
     int index = 0;
     for (const auto& row : ConfigManager::MilestoneReward().Records())
-        EXPECT_EQ(ConfigManager::MilestoneReward().GetByChapterAndDay(row.Chapter, row.Day), ConfigManager::MilestoneReward().GetByIndex(++index));
+        EXPECT_EQ(ConfigManager::MilestoneReward().GetByChapterAndDay(row.Chapter, row.Day),
+                  ConfigManager::MilestoneReward().GetByIndex(++index));
 }
 
 TEST_F(Content, EveryRewardGrantsWhatItNames) {
@@ -88,7 +93,8 @@ TEST_F(Content, EveryBuildingHasItsRowsPriceAndText) {
             ASSERT_FALSE(stats->GetAllStatsInfo(level, 1).empty());
             EXPECT_FALSE(stats->GetStatsInfoLevelUp(level, 1).empty());
             EXPECT_EQ(stats->GetStatsInfoUpStar(level, 1).empty(), stats == &ConfigManager::Wall());
-            for (int star = 1; star <= kStars; ++star) EXPECT_EQ(stats->GetByLevelAndStar(level, star)->Star, star);
+            for (int star = 1; star <= kStars; ++star)
+                EXPECT_EQ(stats->GetByLevelAndStar(level, star)->Star, star);
         }
     }
     for (const auto& row : ConfigManager::CCMage().Records()) EXPECT_LT(row.Slow, 0);
@@ -100,7 +106,8 @@ TEST_F(Content, TheDeckUnlocksAlongTheCampaignAndClimbsToItsLastLevel) {
     PlayerBuildingData& cards = player().Building();
     EXPECT_THAT(cards.GetEquippedBuildings(), testing::ElementsAre(Archer, Cannoneer));
     cards.UnlockBuilding(ConfigStage::MaxStage - 1);
-    EXPECT_THAT(cards.GetEquippedBuildings(), testing::UnorderedElementsAre(Archer, Cannoneer, FireWitch, CCMage, IceBramble));
+    EXPECT_THAT(cards.GetEquippedBuildings(),
+                testing::UnorderedElementsAre(Archer, Cannoneer, FireWitch, CCMage, IceBramble));
 
     player().Gold().Add(1e9, "");
     for (const VelBuildingId id : DeckTowers()) {
@@ -117,13 +124,15 @@ TEST_F(Content, TheDeckUnlocksAlongTheCampaignAndClimbsToItsLastLevel) {
 TEST_F(Content, EveryItemHasFourPerksAndRowsForEachRarityAndLevel) {
     EXPECT_EQ(ConfigEquipmentLevel::MaxLevel, 10);
     for (const EquipmentType type : Vel::Define::EquipmentSlotTypes)
-        EXPECT_GE(ConfigManager::Equipment().GetLstByType(type).size(), type == EquipmentType::Weapon ? 5u : 3u);
+        EXPECT_GE(ConfigManager::Equipment().GetLstByType(type).size(),
+                  type == EquipmentType::Weapon ? 5u : 3u);
 
     for (const auto& item : ConfigManager::Equipment().Records()) {
         SCOPED_TRACE(item.Id);
         EXPECT_EQ(std::ranges::count(item.Id, '_'), 1);
         for (const EquipmentRarity rarity : EnumValues<EquipmentRarity>()) {
-            const bool hasPerk = item.GetPerkBonusByRarity(rarity) != item.GetPerkBonusByRarity(EquipmentRarity::Common);
+            const bool hasPerk =
+                item.GetPerkBonusByRarity(rarity) != item.GetPerkBonusByRarity(EquipmentRarity::Common);
             EXPECT_EQ(hasPerk, rarity != EquipmentRarity::Common);
             EXPECT_TRUE(ConfigManager::EquipmentRarity().GetByRarity(rarity));
         }
@@ -134,7 +143,8 @@ TEST_F(Content, EveryItemHasFourPerksAndRowsForEachRarityAndLevel) {
         for (const auto* weapon : ConfigManager::Equipment().GetLstByType(EquipmentType::Weapon)) {
             const WeaponId gun = VelUtils::GetGunIdFromEquipId(weapon->Id);
             EXPECT_TRUE(ConfigManager::GunRow(gun, level)) << weapon->Id << " " << level;
-            EXPECT_TRUE(ConfigManager::SkillRow(static_cast<WeaponSkillId>(gun), level)) << weapon->Id << " " << level;
+            EXPECT_TRUE(ConfigManager::SkillRow(static_cast<WeaponSkillId>(gun), level))
+                << weapon->Id << " " << level;
         }
     }
 }
@@ -145,7 +155,8 @@ TEST_F(Content, AbilitiesCoverEveryTypeRarityAndDeckTower) {
     for (const auto& ability : ConfigManager::Ability().Records()) {
         types.insert(ability.Type);
         EXPECT_GT(ability.MaxStack, 0) << ability.Id;
-        if (ability.Type >= AbilityType::TowerProjectile) towers.insert(PimUtils::ParseEnum<VelBuildingId>(SplitText(ability.Id, '_')[0]));
+        if (ability.Type >= AbilityType::TowerProjectile)
+            towers.insert(PimUtils::ParseEnum<VelBuildingId>(SplitText(ability.Id, '_')[0]));
     }
     EXPECT_EQ(types.size(), EnumValues<AbilityType>().size());
     EXPECT_THAT(towers, testing::UnorderedElementsAreArray(DeckTowers()));

@@ -16,7 +16,8 @@ struct AssetRegistry : GamedataTest {
 TEST_F(AssetRegistry, GivesTheFirstTemplateOfAName) {
     for (const char* file : {"templates/first.json", "templates/second.json"})
         game.WriteAsset(file, R"({"base": "arena/mouse", "name": "Archer"})");
-    const auto registry = Make(R"("_units": ["@first", "@second"], "_maps": ["@second"], "_towerPreviews": ["@first"])");
+    const auto registry =
+        Make(R"("_units": ["@first", "@second"], "_maps": ["@second"], "_towerPreviews": ["@first"])");
     EXPECT_EQ(registry->GetUnit("Archer"), Templates::Get("first")->GetComponent<TD::Unit>());
     EXPECT_EQ(registry->GetMap<TD::Unit>("Archer"), Templates::Get("second")->GetComponent<TD::Unit>());
     EXPECT_TRUE(registry->GetTowerUIPrefab<TD::Unit>(VelBuildingId::Archer));

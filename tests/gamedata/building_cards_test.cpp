@@ -21,7 +21,8 @@ TEST_F(Cards, UnlockByStageAndKeepTheirLevelAndPlace) {
     EXPECT_TRUE(cards().UnequipBuilding(Archer));
     cards().UnlockBuilding(2);
     EXPECT_THAT(cards().GetEquippedBuildings(), ElementsAre(Cannoneer));
-    EXPECT_THAT(cards().GetBuildingCards().LstItems, ElementsAre(FieldsAre(Archer, 3), FieldsAre(Cannoneer, 1)));
+    EXPECT_THAT(cards().GetBuildingCards().LstItems,
+                ElementsAre(FieldsAre(Archer, 3), FieldsAre(Cannoneer, 1)));
     EXPECT_EQ(cards().GetBuildingCards().GetRandomItems(10).size(), 2u);
 
     const int version = cards().Model().Version;

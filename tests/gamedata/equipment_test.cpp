@@ -18,13 +18,17 @@ struct Equipment : SmallShop {
 
 TEST_F(Equipment, AMergeTakesExactlyTwoOtherEqualItemsOrChangesNothing) {
     Start();
-    const std::string first = Own("equip_cap", Rare), second = Own("equip_cap", Rare), third = Own("equip_cap", Rare);
-    const std::string target = Own("equip_cap", Rare, 2), plain = Own("equip_cap"), bow = Own("equip_bow", Rare);
-    const std::vector best{Own("equip_cap", Mythical), Own("equip_cap", Mythical), Own("equip_cap", Mythical)};
+    const std::string first = Own("equip_cap", Rare), second = Own("equip_cap", Rare),
+                      third = Own("equip_cap", Rare);
+    const std::string target = Own("equip_cap", Rare, 2), plain = Own("equip_cap"),
+                      bow = Own("equip_bow", Rare);
+    const std::vector best{Own("equip_cap", Mythical), Own("equip_cap", Mythical),
+                           Own("equip_cap", Mythical)};
 
     const std::string before = inventory().GetLocalModel().Json();
-    const std::vector<std::string> wrongFoods[] = {{first, first}, {target, first}, {first, plain}, {first, bow},
-                                                   {first, "gone"}, {first}, {first, second, third}};
+    const std::vector<std::string> wrongFoods[] = {{first, first},        {target, first}, {first, plain},
+                                                   {first, bow},          {first, "gone"}, {first},
+                                                   {first, second, third}};
     for (const std::vector<std::string>& foods : wrongFoods) inventory().Merge(target, foods);
     inventory().Merge(best[0], {best[1], best[2]});
     EXPECT_EQ(inventory().GetLocalModel().Json(), before);
@@ -59,19 +63,24 @@ TEST_F(Equipment, TheCheatGivesNothingCommonAndSavesOnce) {
     Start();
     inventory().Cheat(40);
     EXPECT_EQ(inventory().Items().size(), 41u);
-    EXPECT_EQ(std::ranges::count(inventory().Items(), Common, &EquipItemInfo::Rarity), 1) << "the first weapon";
+    EXPECT_EQ(std::ranges::count(inventory().Items(), Common, &EquipItemInfo::Rarity), 1)
+        << "the first weapon";
     EXPECT_EQ(inventory().Model().Version, 2);
 }
 
 TEST_F(Equipment, TheRepairOrdersTheSlotsAndArmsANewPlayer) {
     SaveData::SaveText("EquipInven", R"({"Items": [{"Uid": "cap", "Id": "equip_cap"}]})");
-    SaveData::SaveText("Equipment", R"({"Slots": [{"Type": "Armor", "EquipUid": "cap"}, {"Type": "Helmet", "EquipUid": "cap"},
+    SaveData::SaveText(
+        "Equipment",
+        R"({"Slots": [{"Type": "Armor", "EquipUid": "cap"}, {"Type": "Helmet", "EquipUid": "cap"},
                                                   {"Type": "Weapon"}, {"Type": "Shoes", "EquipUid": "cap"}, {"Type": "Shoes"}]})");
     Start();
     const EquipItemPtr weapon = inventory().Items().at(1);
     EXPECT_THAT(*weapon, FieldsAre(testing::_, "equip_pistol", 1, Common));
-    EXPECT_THAT(loadout().Slots(), ElementsAre(FieldsAre(EquipmentType::Helmet, ""), FieldsAre(EquipmentType::Armor, ""),
-                                               FieldsAre(EquipmentType::Weapon, weapon->Uid), FieldsAre(EquipmentType::Shoes, "cap")));
+    EXPECT_THAT(
+        loadout().Slots(),
+        ElementsAre(FieldsAre(EquipmentType::Helmet, ""), FieldsAre(EquipmentType::Armor, ""),
+                    FieldsAre(EquipmentType::Weapon, weapon->Uid), FieldsAre(EquipmentType::Shoes, "cap")));
     loadout().Remove("unworn");
     EXPECT_EQ(loadout().Model().Version, 0);
     EXPECT_EQ(inventory().Model().Version, 1);
@@ -98,7 +107,9 @@ TEST_F(Equipment, TheRepairReplacesAWeaponThatWasMergedAwayOrTakenOff) {
 TEST_F(Equipment, ASavedItemWithoutRowsIsKeptButNotListedOrCounted) {
     SaveData::SaveText("EquipInven", R"({"Items": [{"Uid": "id", "Id": "equip_spoon"}, null,
         {"Uid": "rarity", "Id": "equip_bow", "Rarity": 7}, {"Uid": "level", "Id": "equip_cap", "Level": 0}]})");
-    SaveData::SaveText("Equipment", R"({"Slots": [{"Type": "Helmet", "EquipUid": "level"}, {"Type": "Armor", "EquipUid": "id"},
+    SaveData::SaveText(
+        "Equipment",
+        R"({"Slots": [{"Type": "Helmet", "EquipUid": "level"}, {"Type": "Armor", "EquipUid": "id"},
                                                   {"Type": "Weapon", "EquipUid": "rarity"}]})");
     Start();
     Grant("EnhanceMat:5");

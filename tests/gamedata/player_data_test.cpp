@@ -14,10 +14,11 @@ TEST_F(PlayerData, IsTheSameAfterARestart) {
     Start();
     const auto everything = [] {
         const BuildingCardModel& deck = cards().Model();
-        return inventory().GetLocalModel().Json() + loadout().GetLocalModel().Json() + ToJson(deck.DctBuildingLevel) +
-               ToJson(deck.DctBuildingMaterialInventory) + ToJson(deck.LstBuildingEquipped) +
-               ToJson(LocalPlayerData::Currencies().Model()) + ToJson(player().Energy().Model()) +
-               ToJson(player().Profile().Model()) + ToJson(player().Tutorial().Model());
+        return inventory().GetLocalModel().Json() + loadout().GetLocalModel().Json() +
+               ToJson(deck.DctBuildingLevel) + ToJson(deck.DctBuildingMaterialInventory) +
+               ToJson(deck.LstBuildingEquipped) + ToJson(LocalPlayerData::Currencies().Model()) +
+               ToJson(player().Energy().Model()) + ToJson(player().Profile().Model()) +
+               ToJson(player().Tutorial().Model());
     };
     if (game.Restarts() == 0) {
         game.Run(1.1f);
@@ -64,17 +65,21 @@ TEST_F(PlayerData, IsSetUpOnceUnlessForced) {
 TEST_F(PlayerData, ABatchOfRewardsSavesTheInventoryOnce) {
     Start();
     const int version = inventory().Model().Version;
-    const auto granted = Grant("Gold:2.5;EnhanceMat:0;Gem:5;equipR_Helmet_Best:1;equip_bow_1_2_old:1.5;Mat_archer:2.9;Mat_Archer,Mat_IceBramble:1");
+    const auto granted = Grant(
+        "Gold:2.5;EnhanceMat:0;Gem:5;equipR_Helmet_Best:1;equip_bow_1_2_old:1.5;Mat_archer:2.9;Mat_Archer,"
+        "Mat_IceBramble:1");
     const std::vector<EquipItemPtr> items = inventory().Items();
     ASSERT_EQ(items.size(), 4u);
-    EXPECT_THAT(granted, ElementsAre(FieldsAre("Gold", ItemType::Gold, 2.5), FieldsAre("EnhanceMat", ItemType::EnhanceMat, 0),
+    EXPECT_THAT(granted, ElementsAre(FieldsAre("Gold", ItemType::Gold, 2.5),
+                                     FieldsAre("EnhanceMat", ItemType::EnhanceMat, 0),
                                      FieldsAre("equip_cap_4_1_" + items[1]->Uid, ItemType::Equipment, 1),
                                      FieldsAre("equip_bow_1_2_" + items[2]->Uid, ItemType::Equipment, 1),
                                      FieldsAre("equip_bow_1_2_" + items[3]->Uid, ItemType::Equipment, 1)));
     EXPECT_NE(items[2]->Uid, items[3]->Uid);
     EXPECT_EQ(inventory().Model().Version, version + 1);
-    EXPECT_THAT(Entries(cards().Model().DctBuildingMaterialInventory),
-                ElementsAre(Pair(VelBuildingMaterialId::Mat_Archer, 2), Pair(VelBuildingMaterialId::None, 1)));
+    EXPECT_THAT(
+        Entries(cards().Model().DctBuildingMaterialInventory),
+        ElementsAre(Pair(VelBuildingMaterialId::Mat_Archer, 2), Pair(VelBuildingMaterialId::None, 1)));
 
     player().AddItem({"equip_cap_0", ItemType::Equipment, 2}, SourceReason::Test);
     EXPECT_EQ(inventory().Model().Version, version + 3) << "a single grant saves each item";
@@ -82,7 +87,8 @@ TEST_F(PlayerData, ABatchOfRewardsSavesTheInventoryOnce) {
 
 TEST_F(PlayerData, ARewardOfUnknownEquipmentIsLoggedAndTheRestIsGranted) {
     Start();
-    for (const std::string id : {"equip_bow", "equip_spoon_0", "equip_bow_9", "equip_bow_0_4", "equipR_None_Gone"}) {
+    for (const std::string id :
+         {"equip_bow", "equip_spoon_0", "equip_bow_9", "equip_bow_0_4", "equipR_None_Gone"}) {
         EXPECT_THAT(Grant(id + ":2;Gold:1"), ElementsAre(FieldsAre("Gold", ItemType::Gold, 1)));
         game.ExpectError(id);
     }
@@ -93,7 +99,8 @@ TEST_F(PlayerData, ACurrencyAnnouncesOnlyRealChanges) {
     Start();
     WenCurrency& gold = *player().GetCurrency(WenCurrencyName::Gold);
     std::vector<std::tuple<double, double, double>> heard;
-    gold.OnChangeValue.Add(&player(), [&](double from, double to) { heard.emplace_back(from, to, gold.Value()); });
+    gold.OnChangeValue.Add(&player(),
+                           [&](double from, double to) { heard.emplace_back(from, to, gold.Value()); });
     gold.Add(-5, "");
     gold.Add(100, "");
     EXPECT_FALSE(gold.Subtract(0, ""));
@@ -129,7 +136,8 @@ TEST_F(PlayerData, EnergyComesBackByWholeIntervals) {
 }
 
 TEST_F(PlayerData, EnergyKeepsItsSavedCapWhateverItsTimeStamp) {
-    SaveData::SaveText("Energy", R"({"Capping": 12, "Pacing": 1, "Value": 3, "LastRecoverTime": -9223372036854775807})");
+    SaveData::SaveText(
+        "Energy", R"({"Capping": 12, "Pacing": 1, "Value": 3, "LastRecoverTime": -9223372036854775807})");
     Start();
     game.Run(1.1f);
     EXPECT_EQ(player().Energy().Value(), 12);
@@ -140,7 +148,8 @@ TEST_F(PlayerData, MilestonesGoByChapterAndThenDay) {
     Start();
     PlayerMilestoneReward milestones;
     const auto nextAfter = [&milestones](int chapter, int day) {
-        SaveData::SaveText("MilestoneReward", fmt::format(R"({{"ClaimedChapter": {}, "ClaimedDay": {}}})", chapter, day));
+        SaveData::SaveText("MilestoneReward",
+                           fmt::format(R"({{"ClaimedChapter": {}, "ClaimedDay": {}}})", chapter, day));
         milestones.Load().Result();
         return milestones.GetCurMilestoneReward()->Id;
     };
@@ -152,7 +161,8 @@ TEST_F(PlayerData, MilestonesGoByChapterAndThenDay) {
     milestones.Update(1, 9);
     EXPECT_TRUE(milestones.IsClaimed(1, 9));
     EXPECT_TRUE(milestones.IsCanClaim(2, 3));
-    for (const auto& [chapter, day] : {std::pair(2, 1), {2, 4}, {3, 1}}) EXPECT_FALSE(milestones.IsCanClaim(chapter, day));
+    for (const auto& [chapter, day] : {std::pair(2, 1), {2, 4}, {3, 1}})
+        EXPECT_FALSE(milestones.IsCanClaim(chapter, day));
 }
 
 }  // namespace

@@ -24,16 +24,20 @@ auto Tally(auto draw) {
 }
 
 TEST_F(Rules, RewardTextsSkipWhatDoesNotRead) {
-    EXPECT_THAT(ParseStringToListItemInfo(";Gold:2.5:extra;;Gold;Gold:x;Gold:_;Gold:1_x;Cheese:1;Mat_Archer::5_5_x;"),
-                ElementsAre(FieldsAre("Gold", ItemType::Gold, 2.5), FieldsAre("Mat_Archer", ItemType::MaterialBuilding, 5)));
-    EXPECT_THAT(Tally([] { return ParseStringToItemInfo("Gold:1_3")->Quantity; }), ElementsAre(Key(1), Key(2), Key(3)));
+    EXPECT_THAT(
+        ParseStringToListItemInfo(";Gold:2.5:extra;;Gold;Gold:x;Gold:_;Gold:1_x;Cheese:1;Mat_Archer::5_5_x;"),
+        ElementsAre(FieldsAre("Gold", ItemType::Gold, 2.5),
+                    FieldsAre("Mat_Archer", ItemType::MaterialBuilding, 5)));
+    EXPECT_THAT(Tally([] { return ParseStringToItemInfo("Gold:1_3")->Quantity; }),
+                ElementsAre(Key(1), Key(2), Key(3)));
 }
 
 TEST_F(Rules, EquipmentIdsReadBack) {
     const EquipItemInfo item{"a-b", "equip_pistol", 5, EquipmentRarity::Epic};
     EXPECT_EQ(GetFullEquipId(item), "equip_pistol_2_5_a-b");
     EXPECT_EQ(GetEquipInfoFromFullId(GetFullEquipId(item)), item);
-    EXPECT_THAT(GetEquipInfoFromFullId("equip_pistol_0"), Optional(FieldsAre("", "equip_pistol", 1, EquipmentRarity::Common)));
+    EXPECT_THAT(GetEquipInfoFromFullId("equip_pistol_0"),
+                Optional(FieldsAre("", "equip_pistol", 1, EquipmentRarity::Common)));
     EXPECT_EQ(GetEquipInfoFromFullId("equip_pistol_0_x")->Level, 0);
     EXPECT_FALSE(GetEquipInfoFromFullId("equip_pistol"));
     EXPECT_FALSE(GetEquipInfoFromFullId("equip_pistol_Rare"));
@@ -42,7 +46,8 @@ TEST_F(Rules, EquipmentIdsReadBack) {
 }
 
 TEST_F(Rules, BoxesDrawByTypeAndWeight) {
-    EXPECT_THAT(Tally([] { return OpenEquipRan("equipR_Weapon_Best")->Id; }), ElementsAre(Key("equip_bow"), Key("equip_pistol")));
+    EXPECT_THAT(Tally([] { return OpenEquipRan("equipR_Weapon_Best")->Id; }),
+                ElementsAre(Key("equip_bow"), Key("equip_pistol")));
     EXPECT_EQ(Tally([] { return OpenEquipRan("equipR_None_Best")->Id; }).size(), 3u);
     EXPECT_EQ(OpenEquipRan("equipR_None_Best")->Rarity, EquipmentRarity::Mythical);
 
@@ -75,19 +80,26 @@ TEST_F(Rules, TheHeroAddsUpWhatIsWornAndRoundsToEven) {
 TEST(Helpers, ParseEnumerationsAndRoundTexts) {
     using enum VelBuildingMaterialId;
     const std::pair<const char*, VelBuildingMaterialId> cases[] = {
-        {" mat_cannoneer ", Mat_Cannoneer}, {"Mat_Cannoneer, Mat_Archer", Mat_FireWitch}, {"+3", Mat_FireWitch},
-        {"Mat_Archer,Gold", None}, {"99999999999", None}, {"", None}};
-    for (const auto& [text, value] : cases) EXPECT_EQ(PimUtils::ParseEnum<VelBuildingMaterialId>(text), value) << text;
+        {" mat_cannoneer ", Mat_Cannoneer},
+        {"Mat_Cannoneer, Mat_Archer", Mat_FireWitch},
+        {"+3", Mat_FireWitch},
+        {"Mat_Archer,Gold", None},
+        {"99999999999", None},
+        {"", None}};
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(PimUtils::ParseEnum<VelBuildingMaterialId>(text), value) << text;
 
-    EXPECT_THAT((std::vector{RoundDoubleToString(1.256, 2), RoundDoubleToString(2.004, 2), RoundDoubleToString(2.5, 0),
-                             RoundDoubleToString(7.25, 1), RoundDoubleToString(3e9, 2)}),
-                ElementsAre("1.26", "2", "2", "7.2", "3000000000"));
+    EXPECT_THAT(
+        (std::vector{RoundDoubleToString(1.256, 2), RoundDoubleToString(2.004, 2),
+                     RoundDoubleToString(2.5, 0), RoundDoubleToString(7.25, 1), RoundDoubleToString(3e9, 2)}),
+        ElementsAre("1.26", "2", "2", "7.2", "3000000000"));
 }
 
 TEST(Helpers, PickFromListsAndMaps) {
     using namespace PimUtils;
     const std::vector items{1, 2, 3};
-    for (const int wanted : {3, 9}) EXPECT_THAT(GetListRandomDistinctValueInList(items, wanted), UnorderedElementsAre(1, 2, 3));
+    for (const int wanted : {3, 9})
+        EXPECT_THAT(GetListRandomDistinctValueInList(items, wanted), UnorderedElementsAre(1, 2, 3));
     EXPECT_EQ(GetListRandomDistinctValueInList(items, 2).size(), 2u);
     EXPECT_TRUE(GetListRandomDistinctValueInList(std::vector<int>{}, 1).empty());
     EXPECT_THAT(GetListRandomInList(std::vector{4}, 3), ElementsAre(4, 4, 4));
@@ -111,7 +123,8 @@ TEST(AnalyticsReports, ReachAListenerAndNobodyElse) {
     Analytics::SetListener([&heard](const Analytics::Report& report) { heard.push_back(report); });
     VelAnalyticManager::LevelStarted(4);
     VelAnalyticManager::LevelFailed();
-    EXPECT_THAT(heard, ElementsAre(FieldsAre(Analytics::Kind::LevelStarted, 4, ""), FieldsAre(Analytics::Kind::LevelFailed, 0, "LevelFailed")));
+    EXPECT_THAT(heard, ElementsAre(FieldsAre(Analytics::Kind::LevelStarted, 4, ""),
+                                   FieldsAre(Analytics::Kind::LevelFailed, 0, "LevelFailed")));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ using testing::ThrowsMessage;
 using Tables = GamedataTest;
 
 /// The values that rows may write, of those that differ from `before`.
-std::string Changes(const OrderedMap<std::string, double>& before, const OrderedMap<std::string, double>& after) {
+std::string Changes(const OrderedMap<std::string, double>& before,
+                    const OrderedMap<std::string, double>& after) {
     std::string text;
     for (const auto& [name, value] : after) {
         if (*before.Find(name) != value) text += fmt::format("{}{}={}", text.empty() ? "" : " ", name, value);
@@ -22,7 +23,9 @@ std::string Changes(const OrderedMap<std::string, double>& before, const Ordered
 
 OrderedMap<std::string, double> Values(const TD::WeaponData& data, const TD::UnitStat& stat = {}) {
     const TD::ProjectileData& shot = data.RangedData.ProjectileData;
-    const auto buff = [](const TD::DealDamageData& hit) { return hit.Buff->StatBonus.value_or(TD::UnitStatBonus{}); };
+    const auto buff = [](const TD::DealDamageData& hit) {
+        return hit.Buff->StatBonus.value_or(TD::UnitStatBonus{});
+    };
     return {{"hp", stat.MaxHP},
             {"run", stat.Speed},
             {"attack", stat.Attack},
@@ -59,9 +62,11 @@ TEST_F(Tables, LoadOnceAndOutliveTheirRegistry) {
 
 TEST_F(Tables, AMissingOneStopsTheStartByName) {
     const auto registry = [this](const char* path) {
-        game.SpawnJson(fmt::format(R"({{"components": {{"ConfigManager": {{"LstAssets": ["{}"]}}}}}})", path));
+        game.SpawnJson(
+            fmt::format(R"({{"components": {{"ConfigManager": {{"LstAssets": ["{}"]}}}}}})", path));
     };
-    EXPECT_THAT([&] { registry("tables/ConfigGone.tsv"); }, ThrowsMessage<DataError>(HasSubstr("ConfigGone")));
+    EXPECT_THAT([&] { registry("tables/ConfigGone.tsv"); },
+                ThrowsMessage<DataError>(HasSubstr("ConfigGone")));
     registry("tables/ConfigEnemy.tsv");
     EXPECT_THAT(ConfigManager::Init, ThrowsMessage<DataError>(HasSubstr("ConfigItemType")));
     EXPECT_THROW(ConfigManager::ItemType(), std::logic_error);
@@ -74,39 +79,46 @@ TEST_F(Tables, BattleRowsCountInTableOrder) {
     Start();
     EXPECT_EQ(ConfigStage::MaxStage, 5);
     EXPECT_THAT(ConfigManager::Stage().GetStage(5)->GetAbilityDropRate(), FieldsAre(0.5f, 0.25f, 2, 3));
-    EXPECT_THAT(ConfigManager::Battle().GetLstWaveOfStage(1), ElementsAre(FieldsAre(2, 3, 4), FieldsAre(5, 6, 7)));
+    EXPECT_THAT(ConfigManager::Battle().GetLstWaveOfStage(1),
+                ElementsAre(FieldsAre(2, 3, 4), FieldsAre(5, 6, 7)));
     EXPECT_EQ(ConfigManager::Battle().GetWaveNum(3), 0);
     for (const auto& [exp, level] : {std::pair(0, 1), {99, 1}, {100, 2}, {249, 2}, {250, 4}})
         EXPECT_EQ(ConfigManager::HeroLevel().GetByExp(exp)->Level, level) << exp;
 }
 
 TEST_F(Tables, AnIdTakesTheTypeOfTheFirstRuleThatMatchesInAnyWay) {
-    WriteTable("ConfigItemType", {"EquipRan|B|Gear|box|0|0|equipR", "Equipment|A|Gear|equipR_exact|-5|10|equip",
-                                  "Gem|B|Gear|Gem|0|0|"});
+    WriteTable("ConfigItemType", {"EquipRan|B|Gear|box|0|0|equipR",
+                                  "Equipment|A|Gear|equipR_exact|-5|10|equip", "Gem|B|Gear|Gem|0|0|"});
     Start();
     const ConfigItemType& table = ConfigManager::ItemType();
-    const std::pair<const char*, ItemType> cases[] = {
-        {"equipR_exact", ItemType::EquipRan}, {"my_equip", ItemType::Equipment}, {" 7", ItemType::Equipment},
-        {"0", ItemType::None}, {"11", ItemType::None}, {"Gem", ItemType::Gem}, {"Gems", ItemType::None}};
+    const std::pair<const char*, ItemType> cases[] = {{"equipR_exact", ItemType::EquipRan},
+                                                      {"my_equip", ItemType::Equipment},
+                                                      {" 7", ItemType::Equipment},
+                                                      {"0", ItemType::None},
+                                                      {"11", ItemType::None},
+                                                      {"Gem", ItemType::Gem},
+                                                      {"Gems", ItemType::None}};
     for (const auto& [id, type] : cases) EXPECT_EQ(table.GetItemType(id), type) << id;
     EXPECT_EQ(table.GetSubCategory("7"), "A");
     EXPECT_THAT(table.GetSubCategoryInCategory("Gear"), ElementsAre("B", "A"));
 }
 
 TEST_F(Tables, APriceNeedsBothItsKeyAndItsLevel) {
-    WriteTable("ConfigBuildingCostLevel", {"Archer_3|Archer|4|1|1", "Archer_3|Archer|3|2|2", "Archer_3|Archer|3|3|3"});
+    WriteTable("ConfigBuildingCostLevel",
+               {"Archer_3|Archer|4|1|1", "Archer_3|Archer|3|2|2", "Archer_3|Archer|3|3|3"});
     Start();
     EXPECT_EQ(ConfigManager::BuildingLevel().GetByIdAndLevel(VelBuildingId::Archer, 3)->CostGold, 2);
     EXPECT_FALSE(ConfigManager::BuildingLevel().GetByIdAndLevel(VelBuildingId::Archer, 4));
 }
 
 TEST(Perks, AddUpByRarityAndSkipWhatDoesNotRead) {
-    const ConfigEquipmentRecord item{.BaseAtk = 3,
-                                     .BaseHP = 4,
-                                     .RarePerk = "AtkRate:1;; AtkRate : 2 ;atkrate:9;AtkRate:9:9;AtkRate:x;AtkRange:9",
-                                     .EpicPerk = "HpRate:4;1:5",
-                                     .LegendaryPerk = "CritDmg:6;AtkSpd:7",
-                                     .MythicalPerk = "AtkRate:9"};
+    const ConfigEquipmentRecord item{
+        .BaseAtk = 3,
+        .BaseHP = 4,
+        .RarePerk = "AtkRate:1;; AtkRate : 2 ;atkrate:9;AtkRate:9:9;AtkRate:x;AtkRange:9",
+        .EpicPerk = "HpRate:4;1:5",
+        .LegendaryPerk = "CritDmg:6;AtkSpd:7",
+        .MythicalPerk = "AtkRate:9"};
     EXPECT_THAT(item.GetPerkBonusByRarity(EquipmentRarity::Epic), FieldsAre(4, 3, 0, 4, 5, 0, 0));
     EquipmentBonusData bonus;
     for (const auto rarity : {EquipmentRarity::Common, EquipmentRarity::Legendary, EquipmentRarity{5}})
@@ -130,7 +142,8 @@ TEST_F(Tables, BuildingAndEnemyRowsWriteTheirOwnFieldsAndNoOthers) {
     Start();
 
     const auto changesBy = [this](const auto* row) {
-        TD::Unit& unit = *game.SpawnJson(R"({"base": "arena/tower", "active": false})")->GetComponent<TD::Unit>();
+        TD::Unit& unit =
+            *game.SpawnJson(R"({"base": "arena/tower", "active": false})")->GetComponent<TD::Unit>();
         const TD::WeaponData& weapon = unit.GetWeapon(0)->Data();
         const auto before = Values(weapon, unit.Stat());
         row->ApplyStat(unit);
@@ -145,11 +158,15 @@ TEST_F(Tables, BuildingAndEnemyRowsWriteTheirOwnFieldsAndNoOthers) {
 
 TEST_F(Tables, WeaponRowsWriteTheirOwnFieldsAndNoOthers) {
     const std::tuple<WeaponId, const char*, const char*> cases[] = {
-        {WeaponId::Pistol, "pace=22 range=23 speed=24 hit=21", "pace=24 range=25 speed=26 hit=23 blast=26 blastRange=28"},
-        {WeaponId::Shotgun, "pace=22 range=23 count=25 speed=24 life=26 hit=21", "pace=24 range=25 count=27 speed=26 life=28 hit=23"},
+        {WeaponId::Pistol, "pace=22 range=23 speed=24 hit=21",
+         "pace=24 range=25 speed=26 hit=23 blast=26 blastRange=28"},
+        {WeaponId::Shotgun, "pace=22 range=23 count=25 speed=24 life=26 hit=21",
+         "pace=24 range=25 count=27 speed=26 life=28 hit=23"},
         {WeaponId::Bow, "pace=22 range=23 speed=24 hit=21", "pace=24 range=25 speed=26 hit=23"},
-        {WeaponId::Bazooka, "pace=22 range=23 life=24 hit=21 push=25 blast=25 blastRange=27", "pace=24 range=25 speed=26 hit=23 blast=26 blastRange=28"},
-        {WeaponId::Flamethrower, "pace=22 range=4 life=23 burn=21 burnShare=23 burnInterval=25", "pace=24 range=25 speed=26 life=27 size=28 burn=23 burnShare=28 burnInterval=30"}};
+        {WeaponId::Bazooka, "pace=22 range=23 life=24 hit=21 push=25 blast=25 blastRange=27",
+         "pace=24 range=25 speed=26 hit=23 blast=26 blastRange=28"},
+        {WeaponId::Flamethrower, "pace=22 range=4 life=23 burn=21 burnShare=23 burnInterval=25",
+         "pace=24 range=25 speed=26 life=27 size=28 burn=23 burnShare=28 burnInterval=30"}};
     for (const auto& [id, gun, skill] : cases) {
         WriteTable("Config" + EnumName(id), {kCountingRow});
         WriteTable("Config" + EnumName(id) + "Skill", {kCountingRow});
@@ -170,8 +187,9 @@ TEST_F(Tables, WeaponRowsWriteTheirOwnFieldsAndNoOthers) {
 }
 
 TEST_F(Tables, StatLinesCompareWithTheNextLevelOrItsLastRow) {
-    WriteTable("ConfigArcher", {"1|3|1|0|0|0|0|0|A|1|0", "1|1|2|0|0|0|0|0|A|1|0", "1|1|3|10|0.1|0.5|1.1|3|A|1|12",
-                                "1|2|4|0|0|0|0|0|A|1|0", "2|4|5|22.5|0.1|0.625|1.4|2|A|2|12.001"});
+    WriteTable("ConfigArcher",
+               {"1|3|1|0|0|0|0|0|A|1|0", "1|1|2|0|0|0|0|0|A|1|0", "1|1|3|10|0.1|0.5|1.1|3|A|1|12",
+                "1|2|4|0|0|0|0|0|A|1|0", "2|4|5|22.5|0.1|0.625|1.4|2|A|2|12.001"});
     WriteTable("ConfigFireWitch", {"1|1|1|9|0|0|0|0|0|1.5|0.3"});
     Start();
     const ConfigArcher& archer = ConfigManager::Archer();
@@ -181,13 +199,15 @@ TEST_F(Tables, StatLinesCompareWithTheNextLevelOrItsLastRow) {
 
     const auto text = [](const std::vector<BuildingStatInfo>& lines) {
         std::string all;
-        for (const auto& [stat, value, gain] : lines) all += VelUtils::GetStatTypeName(stat) + " " + value + gain + ", ";
+        for (const auto& [stat, value, gain] : lines)
+            all += VelUtils::GetStatTypeName(stat) + " " + value + gain + ", ";
         return all;
     };
     EXPECT_EQ(text(archer.GetAllStatsInfo(1, 1)),
               "Attack 10+12.5, Attack Speed 1.1+0.3, Attack Range 3, Crit Rate 0.1, Crit Damage 0.5+0.12, "
               "Projectile Number 1+1, Projectile Speed 12, ");
-    EXPECT_EQ(text(ConfigManager::FireWitch().GetStatsInfoUpStar(1, 1)), "Attack 9, Burning Damage 1.5, Burning Duration 0.3, ");
+    EXPECT_EQ(text(ConfigManager::FireWitch().GetStatsInfoUpStar(1, 1)),
+              "Attack 9, Burning Damage 1.5, Burning Duration 0.3, ");
     EXPECT_EQ(text(archer.GetStatsInfoLevelUp(3, 1)), "");
     EXPECT_EQ(VelUtils::GetBuildingLevelUpInfo(VelBuildingId::Wall_3, 1, 1).size(), 1u);
     EXPECT_EQ(text(VelUtils::GetBuildingLevelUpInfo(VelBuildingId::FrostMage, 1, 1)), "");

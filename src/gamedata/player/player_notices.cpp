@@ -4,7 +4,8 @@
 #include "ui/ui_manager.h"
 
 void PlayerNotices::SetBadge(NoticeKey key, bool isLit) {
-    UINoticeManager<std::string>::Instance().UpdateInfo(EnumName(key), isLit ? NoticeStatus::Red : NoticeStatus::None, 0);
+    UINoticeManager<std::string>::Instance().UpdateInfo(EnumName(key),
+                                                        isLit ? NoticeStatus::Red : NoticeStatus::None, 0);
 }
 
 void PlayerNotices::ShowRefusal(const std::string& message) {
