@@ -1,6 +1,7 @@
 #include "combat/unit/unit.h"
 #include "combat/weapon/weapon.h"
 #include "engine/data/templates.h"
+#include "gamedata/assets/icon_event_type_database.h"
 #include "gamedata/assets/wen_resource_manager.h"
 #include "gamedata/gamedata_test.h"
 
@@ -34,6 +35,13 @@ TEST_F(AssetRegistry, ASecondOneGoesUntilTheFirstHasGone) {
     first->GetObject().DestroyNow();
     const auto third = Make();
     EXPECT_EQ(WenResourceManager::Instance(), third);
+}
+
+TEST_F(AssetRegistry, AnEventKindGetsItsFirstIcon) {
+    const auto icons = FromJson<IconEventTypeDatabase>(JsonValue::Parse(
+        R"({"database": [{"Type": "KeyUp", "Icon": "common/Gold"}, {"Type": "KeyUp"}]})", "icons"));
+    EXPECT_EQ(icons.GetIcon(EventType::KeyUp)->Icon, FindSprite("common/Gold"));
+    EXPECT_FALSE(icons.GetIcon(EventType::KeyDown));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas_text.h"
 #include "gamedata/small_shop.h"
 #include "ui/notice/ui_notice_manager.h"
 
@@ -51,6 +52,29 @@ TEST_F(Cards, AnUpgradePaysThisLevelsPriceAndTheBadgeFollows) {
 
     Grant("EnhanceMat:10;equip_cap_0:1");
     EXPECT_TRUE(IsLit("UpgradeEquipment"));
+}
+
+TEST_F(Cards, AnUpgradeThatCannotBePaidSaysWhatIsLackingGoldFirst) {
+    game.SpawnJson(R"({"size": [1080, 1920],
+        "components": {"UIManager": {"_alertEffectManager": "."},
+                       "UIAlertEffectManager": {"alertContainer": "Toasts", "alertPrefab": "Toast"}},
+        "children": [{"name": "Toasts"},
+                     {"name": "Toast", "active": false,
+                      "components": {"Image": {}, "UIAlertItemWithEffect": {"AlertMessage": "Text", "AlertBackground": "."}},
+                      "children": [{"name": "Text", "components": {"CanvasText": {}}}]}]})");
+    Start();
+    const auto refusal = [this] {
+        game.Run(5);
+        EXPECT_FALSE(cards().UpgradeBuildingCard(Archer));
+        game.Step();
+        return game.Find<CanvasText>("Toasts/Text")->Text();
+    };
+    Grant("Gold:99;Mat_Archer:4");
+    EXPECT_EQ(refusal(), "Not enough gold to upgrade");
+    Grant("Gold:1");
+    EXPECT_EQ(refusal(), "Not enough material to upgrade");
+    EXPECT_EQ(player().Gold().Value(), 100);
+    EXPECT_EQ(cards().GetMatCount(VelBuildingMaterialId::Mat_Archer), 4);
 }
 
 TEST_F(Cards, AnUpgradeOfALockedCardOrWithoutAPriceIsRefused) {
