@@ -142,6 +142,10 @@ TEST_F(WidgetTest, TheFocusMaskLetsTouchesThroughItsHoleAndObeysTheLastRequest) 
     focus->Hide();
     game.Run(0.5f);
     game.Tap("Dark");
+    EXPECT_FALSE(game.IsShown("FocusMask/Veil"));
+    focus->Show({.ScreenPoint = game.PointOf("Lit")});
+    game.Run(0.5f);
+    EXPECT_ANY_THROW(game.Tap("Dark"));
 }
 
 TEST_F(WidgetTest, TypingTakesItsTimeAndReportsItsEndOnce) {

@@ -39,6 +39,7 @@ Task<> UIFocusMaskController::Show(Param p, float delaySecond) {
         _lstShapeToggles.at(static_cast<size_t>(p.Shape))->Show();
         _rTrans->SetAnchoredPosition(ScreenToLocal(*_rTrans->Parent(), p.ScreenPoint));
         GetObject().SetActive(true);
+        SwitchVeil(true);
         co_await ScaleHole(p.Scale, token);
     } catch (const std::exception&) {
         // A step of the tutorial goes on without its spotlight.
@@ -48,6 +49,7 @@ Task<> UIFocusMaskController::Show(Param p, float delaySecond) {
 Task<> UIFocusMaskController::Hide() {
     try {
         co_await ScaleHole(kReleasedScale, Restart());
+        SwitchVeil(false);
     } catch (const std::exception&) {
         // As above.
     }
@@ -56,6 +58,10 @@ Task<> UIFocusMaskController::Hide() {
 CancellationToken UIFocusMaskController::Restart() {
     std::exchange(_cancelSource, {}).Cancel();
     return _cancelSource.Token();
+}
+
+void UIFocusMaskController::SwitchVeil(bool on) {
+    if (const auto canvas = GetComponent<Canvas>()) canvas->SetEnabled(on);
 }
 
 FrameWait UIFocusMaskController::ScaleHole(Vec2 scale, CancellationToken token) {

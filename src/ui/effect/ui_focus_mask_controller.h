@@ -38,6 +38,8 @@ protected:
 
 private:
     CancellationToken Restart();
+    /// A released mask shows nothing, but drawing it would still cost two off-screen passes a frame.
+    void SwitchVeil(bool on);
     FrameWait ScaleHole(Vec2 scale, CancellationToken token);
 
     Ref<RectTransform> _rTrans;
