@@ -1,7 +1,8 @@
 // What makes a tower, wall or tree row stand on the grid: its footprint, the drag that brings it there,
 // and the merge that raises its star.
 //
-// A building's position is the centre of its pivot cell, the lower left one of its footprint.
+// A building's position is the centre of its pivot cell, the lower left one of its footprint. A tower's
+// view follows its star and its drag through `ITowerView`.
 #pragma once
 
 #include <optional>
