@@ -1,5 +1,6 @@
 // The map's forest: cutting it for land, and telling its trees where the enemies are.
 #include <algorithm>
+#include <limits>
 
 #include "battle/grid/grid_map.h"
 #include "battle/map/map.h"
@@ -17,9 +18,10 @@ constexpr float kWatchInterval = 0.6f;
 constexpr float kRowDepth = 1.2f;
 constexpr float kSecondsPerRow = 0.2f;
 
-void MoveUpTo(Ref<Transform> body, float y) {
-    Tweens::Kill(body);
-    Tweens::PositionY(body, y, kSecondsPerRow);
+void RaiseByOneRow(Ref<Transform> body, float limit = std::numeric_limits<float>::max()) {
+    // The next row's step may begin a frame before this one's tween ends, and must lose no height.
+    Tweens::Complete(body);
+    Tweens::PositionY(body, std::min(body->Position().y + kRowDepth, limit), kSecondsPerRow);
 }
 
 }  // namespace
@@ -68,11 +70,11 @@ void Map::UnhighlightTree() {
 }
 
 void Map::AnimMoveFog() {
-    MoveUpTo(_transFog, _transFog->Position().y + kRowDepth);
+    RaiseByOneRow(_transFog);
 }
 
 void Map::SetupSpawnPosition() {
-    MoveUpTo(_wavesContainer, std::min(_wavesContainer->Position().y + kRowDepth, TransMax->Position().y));
+    RaiseByOneRow(_wavesContainer, TransMax->Position().y);
 }
 
 Vec2Int Map::GetGridPositionFromWorld(Vec3 worldPosition) const {
