@@ -1,5 +1,6 @@
 #include "engine/components.h"
 
+#include "engine/animation/state_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -29,7 +30,7 @@ void RegisterEngineComponents() {
     RegisterComponents<AudioListener, AudioSource>();
     RegisterComponents<Camera, GrayscaleEffect, LineRenderer, ParticleSystem, SortingGroup, SpriteRenderer,
                        TrailRenderer, WorldText>();
-    RegisterComponents<SkeletonAnimation, SkeletonGraphic>();
+    RegisterComponents<SkeletonAnimation, SkeletonGraphic, StatePlayer>();
     RegisterComponents<Canvas, CanvasGroup, CanvasRaycaster, CanvasScaler, CanvasText, Image, Mask>();
     RegisterComponents<Button, Dropdown, Joystick, RecyclingList, ScrollView, Slider, Toggle>();
     RegisterComponents<ContentFitter, GridLayout, HorizontalLayout, IgnoreLayout, VerticalLayout>();
