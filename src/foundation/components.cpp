@@ -7,6 +7,8 @@
 #include "foundation/pool/tamsel_object_pool.h"
 #include "foundation/singleton/global_data.h"
 #include "foundation/toggle/bex_toggle.h"
+#include "foundation/touch/bex_pan_zoom.h"
+#include "foundation/touch/finger_event_raycaster_2d.h"
 
 void RegisterFoundationComponents() {
     RegisterEngineComponents();
@@ -15,4 +17,6 @@ void RegisterFoundationComponents() {
     RegisterComponents<AutoDeleteObject, TamselObjectPool, TamselObjectPoolItem>();
     RegisterComponents<BexToggle, BexToggleEffect, BexToggleGroup>();
     RegisterComponents<ListItemGenerator>();
+    RegisterComponents<FingerEventObjectTrigger, FingerEventRaycaster2D, FingerEventSystem>();
+    RegisterComponents<BexPanZoom, ScreenBounding, TamselLockCameraFollowTransform>();
 }
