@@ -8,10 +8,10 @@
 #include "engine/main_loop.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/save/save_data.h"
-#include "gamedata/components.h"
 #include "platform/folders.h"
 #include "platform/log.h"
 #include "platform/mixer.h"
+#include "scenes/components.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void Play() {
     SaveData::Open();
     loop.SetIcon(*RequireSprite("ui/window_icon"));
 
-    RegisterGamedataComponents();
+    RegisterScenesComponents();
     Instantiate(Templates::Get("services"));
     const Task<> firstScene = Scenes::Get().Load("scene_main");
     // A load that is over before the first frame has failed, and there would be nothing to show.

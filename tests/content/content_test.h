@@ -5,11 +5,12 @@
 
 #include "gamedata/assets/wen_resource_manager.h"
 #include "gamedata/gamedata_test.h"
+#include "scenes/components.h"
 
 class Content : public GamedataTest {
 protected:
-    /// The registry names templates, so this must register every floor whose components they use.
     Content() {
+        RegisterScenesComponents();
         Start();
         game.Spawn("services/asset_registry");
     }
