@@ -7,10 +7,19 @@
 #include "battle/map/map.h"
 #include "battle/map/row_tree.h"
 #include "battle/map/single_tree.h"
+#include "battle/view/building_renderers.h"
+#include "battle/view/hero_renderer.h"
+#include "battle/view/tower_skeleton_renderer.h"
+#include "battle/view/weapon_renderers.h"
+#include "battle/wave/environment_scale.h"
 #include "gamedata/components.h"
 
 void RegisterBattleComponents() {
     RegisterGamedataComponents();
     RegisterComponents<GridMap, Map, RowTree, SingleTree, EyeBlink>();
     RegisterComponents<Building, BuildingSpawnEffect, BuildingSlider, BuildingInteractionArea>();
+    RegisterComponents<HeroRenderer, TowerSkeletonRenderer, EnvironmentScale>();
+    RegisterComponents<HeroWeaponRenderer, TowerWeaponRenderer, HeldGunRenderer>();
+    RegisterComponents<BuildingRenderer, ScavengerShelterRenderer, WallRenderer, WallPartRenderer,
+                       WallBreak>();
 }
