@@ -1,0 +1,17 @@
+// What every equipment screen asks of the catalogue and of the player's data.
+#pragma once
+
+#include "gamedata/rules/items.h"
+
+class PlayerEquipInven;
+class PlayerEquipment;
+struct ConfigEquipmentRecord;
+
+namespace Gear {
+
+/// Throws a `DataError` for an id that the catalogue lacks.
+const ConfigEquipmentRecord& RowOf(const EquipItemInfo& item);
+PlayerEquipInven& Inventory();
+PlayerEquipment& Loadout();
+
+}  // namespace Gear
