@@ -1,8 +1,10 @@
 #include "scenes/components.h"
 
 #include "engine/core/scene_object.h"
+#include "scenes/scene_main.h"
 #include "screens/components.h"
 
 void RegisterScenesComponents() {
     RegisterScreensComponents();
+    RegisterComponents<SceneMain>();
 }

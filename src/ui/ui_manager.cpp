@@ -47,6 +47,14 @@ void UIManager::HideAllPopups(bool instantHide) {
     Popups().HideAllPopups(instantHide);
 }
 
+void UIManager::DismissPopup(const std::string& popupName) {
+    Popups().DismissPopup(popupName);
+}
+
+void UIManager::DismissAllPopups(bool instantHide) {
+    Popups().DismissAllPopups(instantHide);
+}
+
 void UIManager::DestroyAllPopups() {
     Popups().DestroyAllPopups();
 }

@@ -23,6 +23,9 @@ public:
     static Task<> ShowPopupWaitToHide(std::string popupName, UIParameter param = {});
     /// Leaves popups alone that are still showing.
     static void HideAllPopups(bool instantHide = false);
+    /// These also call off a show that has been asked for or is under way.
+    static void DismissPopup(const std::string& popupName);
+    static void DismissAllPopups(bool instantHide = false);
     static void DestroyAllPopups();
 
     /// A popup is visible from the end of its show to the end of its hide.

@@ -20,6 +20,8 @@ public:
     /// A later call does nothing unless `force` is set, which replaces every part and drops its listeners.
     Task<> Setup(bool force = false);
 
+    bool HasParts() const { return _parts != nullptr; }
+
     // These throw before `Setup`.
     PlayerEquipInven& EquipInven() { return GetParts().equipInven; }
     PlayerEquipment& Equipment() { return GetParts().equipment; }

@@ -41,7 +41,8 @@ void UIPopupManager::ShowPopup(std::string_view popupName, UIParameter parameter
 
 Routine UIPopupManager::ShowWhenHidden(std::string popupName, UIParameter parameter) {
     const Ref<UIPopupController> controller = GetPopupController(popupName);
-    co_await WaitUntil([controller] { return !controller || !controller->IsHidding(); });
+    co_await WaitUntil([controller] { return !controller || !controller->IsHidding(); },
+                       _waitingShows[popupName].Token());
     // By name again: the hide may have destroyed the popup.
     ShowPopup(popupName, std::move(parameter));
 }
@@ -63,6 +64,20 @@ void UIPopupManager::HidePopup(std::string_view name, bool instantHide) {
 
 void UIPopupManager::HideAllPopups(bool instantHide) {
     for (const auto controller : CachedControllers()) HideOne(controller, instantHide);
+}
+
+void UIPopupManager::DismissPopup(const std::string& name, bool instantHide) {
+    const Ref<UIPopup> popup = GetPopup(name);
+    if (!popup) return;
+    std::exchange(_waitingShows[name], {}).Cancel();
+    popup->StopShow();
+    HideOne(popup->Controller(), instantHide);
+}
+
+void UIPopupManager::DismissAllPopups(bool instantHide) {
+    for (const auto controller : CachedControllers()) {
+        if (controller) DismissPopup(controller->GetObject().Name(), instantHide);
+    }
 }
 
 void UIPopupManager::HideOne(Ref<UIPopupController> controller, bool instantHide) {

@@ -39,6 +39,9 @@ public:
     /// These leave a popup alone that is not fully shown.
     void HidePopup(std::string_view name, bool instantHide = false);
     void HideAllPopups(bool instantHide = false);
+    /// These also hide a popup that is still showing, and drop a show that waits for a hide to end.
+    void DismissPopup(const std::string& name, bool instantHide = false);
+    void DismissAllPopups(bool instantHide = false);
     /// Acts a moment later, and only hides the popups without `DestroyOnLoadScene`.
     void DestroyAllPopups();
 
@@ -77,5 +80,6 @@ private:
     Ref<UIPopupDatabase> _database;
     Ref<Transform> _popupsContainer;
     OrderedMap<std::string, Ref<UIPopupController>> _controllers;
+    OrderedMap<std::string, CancellationSource> _waitingShows;
     std::vector<Ref<UIPopup>> _visiblePopups;
 };
