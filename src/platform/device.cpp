@@ -1,6 +1,8 @@
 #include "platform/device.h"
 
 #include <ctime>
+#include <fstream>
+#include <thread>
 
 #include <SDL_cpuinfo.h>
 
@@ -22,4 +24,20 @@ int Device::SystemMemoryMegabytes() {
 
 int Device::VersionCode() {
     return DASKOR_VERSION_CODE;
+}
+
+Device::Hardware Device::GetHardware() {
+    constexpr int kRendererShaderLevel = 20;
+    int64_t bytes = 0;
+    std::ifstream("/sys/class/drm/card0/device/mem_info_vram_total") >> bytes;
+    return {kRendererShaderLevel, bytes > 0 ? static_cast<int>(bytes >> 20) : SystemMemoryMegabytes() / 4,
+            static_cast<int>(std::thread::hardware_concurrency())};
+}
+
+bool Device::IsDebugBuild() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
 }

@@ -13,6 +13,19 @@ int UtcOffsetAt(int64_t unixSeconds);
 
 int SystemMemoryMegabytes();
 
+struct Hardware {
+    /// Ten times the shader model.
+    int shaderLevel = 0;
+    int graphicsMegabytes = 0;
+    int processorCount = 0;
+};
+
+/// The shader level is that of the OpenGL 2 renderer, whatever more the card could do. Graphics
+/// whose memory the system does not tell are taken to share a quarter of the main memory.
+Hardware GetHardware();
+
+bool IsDebugBuild();
+
 /// Version 1.2.3 is 10203.
 int VersionCode();
 

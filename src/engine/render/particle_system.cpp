@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/random.h"
+#include "engine/render/quality.h"
 #include "engine/render/sprite_shapes.h"
 
 namespace {
@@ -132,7 +133,8 @@ void ParticleSystem::EmitFor(float dt) {
 void ParticleSystem::Emit(int count, float spanSeconds) {
     if (_sprites.empty()) return;
     const Placement space = _worldSpace ? LocalToWorld() : Placement{};
-    for (count = std::min(count, _maxParticles - ParticleCount()); count > 0; --count) {
+    const int most = TruncateToInt(std::ceil(_maxParticles * double{Quality::Get().ParticleShare()}));
+    for (count = std::min(count, most - ParticleCount()); count > 0; --count) {
         const Vec2 inDisc = Heading(Pick({0, 360})) * (_radius * std::sqrt(chance.Value()));
         const Vec2 inArea = _area * Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
         _particles.push_back({.position = space.Point(inDisc + inArea),
