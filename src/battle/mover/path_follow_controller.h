@@ -35,8 +35,10 @@ private:
     void OnDestroy() override { ReleaseSlot(); }
 
     Sight Look() const;
+    void RestartPath();
     void March(float dt);
     void Besiege(float dt);
+    void StandAndFight();
     /// False while all slots are taken.
     bool HoldSlot();
     void ReleaseSlot();

@@ -43,3 +43,16 @@ void ConfigAbility::RebuildIndex() {
     IdTable::RebuildIndex();
     RebuildIndexByField<AbilityRarity>("Rarity", true);
 }
+
+void AbilityDropRate::Describe(Fields<AbilityDropRate>& fields) {
+    fields.Optional("Common", &AbilityDropRate::Common);
+    fields.Optional("Legendary", &AbilityDropRate::Legendary);
+    fields.Optional("Mythical", &AbilityDropRate::Mythical);
+    fields.Optional("MythicalPlus", &AbilityDropRate::MythicalPlus);
+}
+
+void WaveConfig::Describe(Fields<WaveConfig>& fields) {
+    fields.Optional("EnemyHpScale", &WaveConfig::EnemyHpScale);
+    fields.Optional("EnemySpeedScale", &WaveConfig::EnemySpeedScale);
+    fields.Optional("EnemyDmgScale", &WaveConfig::EnemyDmgScale);
+}

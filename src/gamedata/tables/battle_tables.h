@@ -1,6 +1,7 @@
 // The tables that drive a battle: stages, their waves, enemies, hero levels and abilities.
 #pragma once
 
+#include "engine/data/fields.h"
 #include "gamedata/tables/keyed_tables.h"
 
 namespace TD {
@@ -9,6 +10,8 @@ class Unit;
 
 /// The chances by which the rarity of an offered ability is drawn.
 struct AbilityDropRate {
+    static void Describe(Fields<AbilityDropRate>& fields);
+
     float Common = 0;
     float Legendary = 0;
     float Mythical = 0;
@@ -49,6 +52,8 @@ private:
 
 /// What one wave multiplies its enemies' stats by.
 struct WaveConfig {
+    static void Describe(Fields<WaveConfig>& fields);
+
     float EnemyHpScale = 1;
     float EnemySpeedScale = 1;
     float EnemyDmgScale = 1;
