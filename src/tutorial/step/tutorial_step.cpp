@@ -18,6 +18,10 @@ void TutorialStep::OnCreate() {
     if (TutorialManager::IsInstanceValid()) TutorialManager::Instance()->AddStep(this);
 }
 
+void TutorialStep::OnDestroy() {
+    if (_state == TutorialStepState::Showing || CanNext()) RunSettings(&TutorialStepSetting::Hide);
+}
+
 Task<> TutorialStep::Play() {
     co_await Show();
     // At least a frame, so that a step which ends at once and follows itself cannot hang the game.

@@ -46,6 +46,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The presenters outlive the scene, so a step that ends with it still hides its effects.
+    void OnDestroy() override;
 
     virtual Task<> Show();
     virtual Task<> Hide();
