@@ -1,18 +1,24 @@
 #include "screens/components.h"
 
 #include "engine/core/scene_object.h"
-#include "screens/equipment/ui_equipment_item.h"
+#include "screens/battle/ui_ability_drop_popup.h"
+#include "screens/battle/ui_battle_result_popup.h"
+#include "screens/battle/ui_battle_setting_popup.h"
 #include "screens/deck/ui_building_icon.h"
+#include "screens/equipment/ui_equipment_item.h"
 #include "screens/menu/resource_bars.h"
 #include "screens/menu/tab_bar.h"
 #include "screens/menu/ui_advanced_button.h"
 #include "screens/menu/ui_adventure_popup.h"
 #include "screens/menu/ui_milestone_reward_item.h"
 #include "screens/menu/ui_wen_global.h"
+#include "screens/reward/ui_wen_item.h"
 #include "tutorial/components.h"
 
 void RegisterScreensComponents() {
     RegisterTutorialComponents();
+    RegisterComponents<UIBattleSettingPopup, UIBattleWinPopup, UIBattleDefeatPopup, UIAbilityDropPopup,
+                       UIAbilityDropItem, UIWenItem>();
     RegisterComponents<UIEquipmentItem, UIEquipmentRarity, UIEquipmentType>();
     RegisterComponents<UIWenGlobal, TabBarGlobalManager, TabBarItem, UIAdventurePopup, UICurrencyBar,
                        UIEnergy, UIAdvancedButton, UIMilestoneRewardItem>();
