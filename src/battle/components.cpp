@@ -16,6 +16,7 @@
 #include "battle/mover/path_follow_controller.h"
 #include "battle/view/building_renderers.h"
 #include "battle/view/hero_renderer.h"
+#include "battle/view/reactions.h"
 #include "battle/view/tower_skeleton_renderer.h"
 #include "battle/view/weapon_renderers.h"
 #include "battle/wave/environment_scale.h"
@@ -31,7 +32,7 @@ void RegisterBattleComponents() {
                        PathFollowController>();
     RegisterComponents<GridMap, Map, RowTree, SingleTree, EyeBlink>();
     RegisterComponents<Building, BuildingSpawnEffect, BuildingSlider, BuildingInteractionArea>();
-    RegisterComponents<HeroRenderer, TowerSkeletonRenderer, EnvironmentScale>();
+    RegisterComponents<HeroRenderer, TowerSkeletonRenderer, FighterRenderer, UnitFall, EnvironmentScale>();
     RegisterComponents<HeroWeaponRenderer, TowerWeaponRenderer, HeldGunRenderer>();
     RegisterComponents<BuildingRenderer, ScavengerShelterRenderer, WallRenderer, WallPartRenderer,
                        WallBreak>();
