@@ -3,8 +3,8 @@
 #include "battle/building/building.h"
 #include "battle/components.h"
 #include "battle/grid/grid_map.h"
-#include "battle/grid/pathfinding.h"
-#include "gamedata/define/enums.h"
+#include "battle/map/map.h"
+#include "gamedata/tables/config_manager.h"
 #include "support/game.h"
 
 namespace {
@@ -33,5 +33,34 @@ void FindPath(benchmark::State& state) {
     state.counters["steps"] = static_cast<double>(steps);
 }
 BENCHMARK(FindPath)->Unit(benchmark::kMicrosecond);
+
+/// A tower is dragged to and fro behind the fences of stage 4, before a wave with four spawn points.
+/// Each check searches their routes and lays out the arrows anew.
+void PlacementCheck(benchmark::State& state) {
+    Game game;
+    RegisterBattleComponents();
+    game.Spawn("services/game_data");
+    ConfigManager::Init();
+    game.Spawn("small_map/objects");
+    const auto map =
+        game.SpawnJson(R"({"base": "Map/Map4", "components": {"Map": {"_lstWaves": ["Waves/5"]}}})")
+            ->GetComponent<Map>();
+    map->Init();
+    const auto ghost = game.Spawn("small_map/tower")->GetComponent<Building>();
+    ghost->SetMap(map);
+    ghost->StartDrag();
+
+    int checks = 0;
+    for (auto _ : state) {
+        if (ghost->CheckPlacePosition(4 + checks % 5, 4) != PlacementMode::Placement)
+            state.SkipWithError("the place is not free");
+        // The old arrows' memory is released at the end of a frame.
+        if (++checks % 16 > 0) continue;
+        state.PauseTiming();
+        game.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PlacementCheck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
