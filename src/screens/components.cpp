@@ -4,6 +4,7 @@
 #include "screens/battle/ui_ability_drop_popup.h"
 #include "screens/battle/ui_battle_result_popup.h"
 #include "screens/battle/ui_battle_setting_popup.h"
+#include "screens/common/ui_text_cost.h"
 #include "screens/deck/ui_building_icon.h"
 #include "screens/equipment/ui_equipment_item.h"
 #include "screens/menu/resource_bars.h"
@@ -17,6 +18,7 @@
 
 void RegisterScreensComponents() {
     RegisterTutorialComponents();
+    RegisterComponents<UITextCost>();
     RegisterComponents<UIBattleSettingPopup, UIBattleWinPopup, UIBattleDefeatPopup, UIAbilityDropPopup,
                        UIAbilityDropItem, UIWenItem>();
     RegisterComponents<UIEquipmentItem, UIEquipmentRarity, UIEquipmentType>();
