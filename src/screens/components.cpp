@@ -2,8 +2,11 @@
 
 #include "engine/core/scene_object.h"
 #include "screens/battle/ui_ability_drop_popup.h"
+#include "screens/battle/ui_battle_popup.h"
 #include "screens/battle/ui_battle_result_popup.h"
 #include "screens/battle/ui_battle_setting_popup.h"
+#include "screens/battle/ui_building_battle_item.h"
+#include "screens/battle/ui_hero_widgets.h"
 #include "screens/common/ui_text_cost.h"
 #include "screens/deck/ui_building_icon.h"
 #include "screens/equipment/ui_equipment_item.h"
@@ -18,6 +21,7 @@
 
 void RegisterScreensComponents() {
     RegisterTutorialComponents();
+    RegisterComponents<UIBattlePopup, UIBuildingBattleItem, UIHeroInfo, UIHeroSkill>();
     RegisterComponents<UITextCost>();
     RegisterComponents<UIBattleSettingPopup, UIBattleWinPopup, UIBattleDefeatPopup, UIAbilityDropPopup,
                        UIAbilityDropItem, UIWenItem>();
