@@ -9,6 +9,7 @@
 #include "gamedata/tables/config_manager.h"
 #include "screens/menu/tab_bar.h"
 #include "screens/menu/ui_wen_global.h"
+#include "tutorial/step/tutorial_manager.h"
 #include "ui/hud/ui_global_animation_setting.h"
 
 namespace {
@@ -23,6 +24,14 @@ void PlayMenuMusic() {
     audio.StopMusic(EnumName(SFXName::bg_battle_chapter1));
     audio.StopMusic(EnumName(SFXName::bg_idle_chapter1));
     audio.PlayMusic(EnumName(SFXName::bg_menu), 1);
+}
+
+void LeadNewPlayerIntoBattle(PlayerDataManager& player) {
+    PlayerTutorial& tutorial = player.Tutorial();
+    if (tutorial.IsCompleteFirstBattle()) return;
+    // The flag has been lost. Only the first stage would set it again, and that cannot be replayed.
+    if (player.Profile().GetCurrentStage() > 1) return tutorial.SetFirstBattleComplete(true);
+    TutorialManager::Instance()->Play(EnumName(TutorialStepKey::FirstBattle_OpenScene));
 }
 
 }  // namespace
@@ -55,4 +64,5 @@ Task<> SceneMain::Open() {
     _hudPreset->Show();
     menu.ObjCurrencyContainer->SetActive(true);
     VelAnalyticManager::MainMenuLoaded();
+    LeadNewPlayerIntoBattle(*player);
 }

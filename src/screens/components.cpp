@@ -8,13 +8,21 @@
 #include "screens/battle/ui_building_battle_item.h"
 #include "screens/battle/ui_hero_widgets.h"
 #include "screens/common/ui_text_cost.h"
+#include "screens/deck/card_list.h"
+#include "screens/deck/deck_slots.h"
+#include "screens/deck/ui_building_card_info.h"
+#include "screens/deck/ui_building_card_popup.h"
 #include "screens/deck/ui_building_icon.h"
+#include "screens/deck/ui_building_stat.h"
+#include "screens/deck/ui_plant_unlock_popup.h"
+#include "screens/deck/ui_tower_skeleton.h"
 #include "screens/equipment/ui_equipment_item.h"
 #include "screens/menu/resource_bars.h"
 #include "screens/menu/tab_bar.h"
 #include "screens/menu/ui_advanced_button.h"
 #include "screens/menu/ui_adventure_popup.h"
 #include "screens/menu/ui_milestone_reward_item.h"
+#include "screens/menu/ui_reward_popup.h"
 #include "screens/menu/ui_wen_global.h"
 #include "screens/reward/ui_wen_item.h"
 #include "tutorial/components.h"
@@ -27,6 +35,8 @@ void RegisterScreensComponents() {
                        UIAbilityDropItem, UIWenItem>();
     RegisterComponents<UIEquipmentItem, UIEquipmentRarity, UIEquipmentType>();
     RegisterComponents<UIWenGlobal, TabBarGlobalManager, TabBarItem, UIAdventurePopup, UICurrencyBar,
-                       UIEnergy, UIAdvancedButton, UIMilestoneRewardItem>();
-    RegisterComponents<UIBuildingIcon>();
+                       UIEnergy, UIAdvancedButton, UIMilestoneRewardItem, UIRewardPopup, UIRewardRow>();
+    RegisterComponents<UIBuildingCardPopup, UIBuildingListPanel, UIBuildingListItem, UIBuildingIcon,
+                       UIBuildingSlotsPanel, UIBuildingEquipSlot, UIBuildingSlotInfo, UITowerSkeleton,
+                       UIBuildingCardInfo, UIBuildingStat, UIPlantUnlockPopup>();
 }

@@ -11,7 +11,7 @@ class UIBuildingIcon : public Component {
 public:
     static void Describe(Fields<UIBuildingIcon>& fields);
 
-    void Setup(VelBuildingId id, int level);
+    virtual void Setup(VelBuildingId id, int level);
 
 protected:
     Ref<Image> _icon;
