@@ -68,6 +68,7 @@ void CameraFollow::ResetVelocity() {
 }
 
 void CameraFollow::UpdateOrthographicSize() {
+    RefreshOrthographicSize();  // the window can change its shape at any time
     const float blend = Clamp01(_orthographicSizeSmoothSpeed * Time::Delta());
     _camera->SetOrthographicSize(Lerp(_camera->OrthographicSize(), _targetOrthographicSize, blend));
 }

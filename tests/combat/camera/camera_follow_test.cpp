@@ -63,6 +63,14 @@ TEST_F(CameraFollowTest, SteersHarderAfterATargetThatHasMoved) {
     EXPECT_FLOAT_EQ(Position().y - first, 15 * (8 * kDt) * kDt);
 }
 
+TEST_F(CameraFollowTest, FitsTheBackgroundAgainWhenTheWindowChangesShape) {
+    follow->SetAutoAdjustOrthographicSize(true);
+    GiveCorners();
+    game.SetWindowSize(540, 1215);
+    game.Run(10);
+    EXPECT_NEAR(Size(), 10 * 2.25f + 1, 1e-2f);
+}
+
 TEST_F(CameraFollowTest, EasesToTheBackgroundsWidthOnlyIfFittingWasOnWhenItGotTheCorners) {
     GiveCorners();
     follow->SetAutoAdjustOrthographicSize(true);
