@@ -104,6 +104,23 @@ TEST_F(Deck, UnequipsACardAndEquipsItIntoTheNextFreeSlot) {
     EXPECT_EQ(game.Find("BuildingCard/Deck").GetComponentsInChildren<UITowerSkeleton>().size(), 4u);
 }
 
+TEST_F(Deck, MayBeTakenIntoBattleEmpty) {
+    OpenDeck(2);
+    Choose("Slot0", "Unequip");
+    Choose("Slot0", "Unequip");
+    Screenshots("deck_empty");
+    game.Tap("Slot0");
+    game.Run(0.5f);
+    EXPECT_FALSE(IsOpen("BuildingCardInfo"));
+
+    game.Tap("Menu/AdventureTab");
+    TapWhenReady("Adventure/Start");
+    RunUntilScene("scene_battle");
+    EXPECT_TRUE(IsOpen("Battle"));
+    EXPECT_EQ(UIManager::GetVisiblePopupCount(), 1);
+    game.Screenshot("battle_with_empty_deck");
+}
+
 /// Three slots, all taken, and the Spellbinder waiting to get in.
 class Swap : public Deck {
 protected:
