@@ -14,4 +14,9 @@ const ConfigEquipmentRecord& RowOf(const EquipItemInfo& item);
 PlayerEquipInven& Inventory();
 PlayerEquipment& Loadout();
 
+/// What a merge makes of a rarity below the highest.
+constexpr EquipmentRarity NextRarity(EquipmentRarity rarity) {
+    return static_cast<EquipmentRarity>(static_cast<int>(rarity) + 1);
+}
+
 }  // namespace Gear

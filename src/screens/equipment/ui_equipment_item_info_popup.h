@@ -49,6 +49,7 @@ private:
     const ConfigEquipmentLevelRecord* NextLevel() const;
 
     void ShowActions();
+    void ShowCost();
     void ShowPerks();
     void ReportChange();
 
