@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int kCheatItemCount = 10;
+/// Health is scaled by a single-precision factor, whose noise must not show.
+constexpr int kHealthDecimals = 2;
 
 }  // namespace
 
@@ -66,7 +68,7 @@ void UIEquipmentPopup::Refresh() {
 
     const TD::UnitStat total = VelUtils::GetHeroTotalStat();
     _txtBonusAtk->SetText(NumberText(total.Attack));
-    _txtHP->SetText(NumberText(total.MaxHP));
+    _txtHP->SetText(VelUtils::RoundDoubleToString(total.MaxHP, kHealthDecimals));
     _lstEquipmentPanel->Setup();
 }
 
