@@ -1,6 +1,6 @@
 #include "screens/equipment/ui_equipment_list_panel.h"
 
-#include <algorithm>
+#include <map>
 
 #include "engine/canvas/canvas_text.h"
 #include "gamedata/player/player_equip_inven.h"
@@ -52,7 +52,10 @@ void UIEquipmentListPanel::OnTutorialTapItem() {
 }
 
 void UIEquipmentListPanel::ListBy(int (*key)(const EquipItemInfo&)) {
-    _lstInfos = Gear::Inventory().Items();
-    std::erase_if(_lstInfos, [](const EquipItemPtr& item) { return Gear::Loadout().IsEquipped(item->Uid); });
-    std::ranges::stable_sort(_lstInfos, {}, [key](const EquipItemPtr& item) { return key(*item); });
+    std::multimap<int, EquipItemPtr> ordered;  // equal keys keep the order of their arrival
+    for (const EquipItemPtr& item : Gear::Inventory().Items()) {
+        if (!Gear::Loadout().IsEquipped(item->Uid)) ordered.emplace(key(*item), item);
+    }
+    _lstInfos.clear();
+    for (const auto& entry : ordered) _lstInfos.push_back(entry.second);
 }
