@@ -16,3 +16,7 @@ PlayerEquipInven& Gear::Inventory() {
 PlayerEquipment& Gear::Loadout() {
     return PlayerDataManager::Instance()->Equipment();
 }
+
+WenCurrency& Gear::Material() {
+    return PlayerDataManager::Instance()->EnhanceMat();
+}

@@ -5,6 +5,7 @@
 
 class PlayerEquipInven;
 class PlayerEquipment;
+class WenCurrency;
 struct ConfigEquipmentRecord;
 
 namespace Gear {
@@ -13,6 +14,8 @@ namespace Gear {
 const ConfigEquipmentRecord& RowOf(const EquipItemInfo& item);
 PlayerEquipInven& Inventory();
 PlayerEquipment& Loadout();
+/// What enhancing costs.
+WenCurrency& Material();
 
 /// What a merge makes of a rarity below the highest.
 constexpr EquipmentRarity NextRarity(EquipmentRarity rarity) {

@@ -22,10 +22,6 @@ namespace {
 constexpr int kPerkCount = 4;
 constexpr double kCheatMaterial = 100;
 
-WenCurrency& Material() {
-    return PlayerDataManager::Instance()->EnhanceMat();
-}
-
 void ShowStat(SceneObject& row, CanvasText& text, double value) {
     row.SetActive(value >= 1);
     text.SetText(NumberText(value));
@@ -66,11 +62,11 @@ void UIEquipmentItemInfoPopup::OnShowing() {
     _param = RequireParameter<Param>();
     if (!_param.Info) throw std::invalid_argument("The details of no item were asked for");
     Refresh();
-    Material().OnChangeValue.Add(this, &UIEquipmentItemInfoPopup::OnEnhanceMatChange);
+    Gear::Material().OnChangeValue.Add(this, &UIEquipmentItemInfoPopup::OnEnhanceMatChange);
 }
 
 void UIEquipmentItemInfoPopup::OnHiding() {
-    Material().OnChangeValue.Remove(this, &UIEquipmentItemInfoPopup::OnEnhanceMatChange);
+    Gear::Material().OnChangeValue.Remove(this, &UIEquipmentItemInfoPopup::OnEnhanceMatChange);
     UIPopup::OnHiding();
 }
 
@@ -102,7 +98,7 @@ void UIEquipmentItemInfoPopup::ShowActions() {
 }
 
 void UIEquipmentItemInfoPopup::ShowCost() {
-    if (const auto* next = NextLevel()) _txtEnhanceCost->Setup(next->Cost, Material().Value());
+    if (const auto* next = NextLevel()) _txtEnhanceCost->Setup(next->Cost, Gear::Material().Value());
 }
 
 void UIEquipmentItemInfoPopup::ShowPerks() {
@@ -120,7 +116,7 @@ void UIEquipmentItemInfoPopup::OnEnhanceMatChange(double, double) {
 void UIEquipmentItemInfoPopup::OnBtnEnhanceClick() {
     const ConfigEquipmentLevelRecord* next = NextLevel();
     if (!next || !IsOwned()) return;
-    if (!Material().Subtract(next->Cost, EnumName(SinkReason::EquipEnhance)))
+    if (!Gear::Material().Subtract(next->Cost, EnumName(SinkReason::EquipEnhance)))
         return UIManager::ShowAlertMessage("Not enough enhance material!");
     Gear::Inventory().Enhance(Item().Uid);
     ReportChange();
@@ -139,9 +135,7 @@ void UIEquipmentItemInfoPopup::OnBtnRemoveClick() {
 }
 
 void UIEquipmentItemInfoPopup::OnBtnAddEnhanceMatClick() {
-    Material().Add(kCheatMaterial, EnumName(SourceReason::Test));
-    Gear::Inventory().UpdateNotiEquipment();
-    ReportChange();
+    Gear::Material().Add(kCheatMaterial, EnumName(SourceReason::Test));
 }
 
 bool UIEquipmentItemInfoPopup::IsOwned() const {

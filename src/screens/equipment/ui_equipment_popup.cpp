@@ -5,6 +5,7 @@
 #include "foundation/utils/numbers.h"
 #include "gamedata/player/player_equip_inven.h"
 #include "gamedata/player/player_equipment.h"
+#include "gamedata/player/wen_currency.h"
 #include "gamedata/rules/vel_utils.h"
 #include "screens/equipment/equipment_lookups.h"
 #include "screens/equipment/ui_equipment_item.h"
@@ -56,6 +57,13 @@ void UIEquipmentPopup::Describe(Fields<UIEquipmentPopup>& fields) {
 void UIEquipmentPopup::OnShowing() {
     UIPopup::OnShowing();
     Refresh();
+    // The badges depend on it.
+    Gear::Material().OnChangeValue.Add(this, &UIEquipmentPopup::Refresh);
+}
+
+void UIEquipmentPopup::OnHiding() {
+    Gear::Material().OnChangeValue.Remove(this, &UIEquipmentPopup::Refresh);
+    UIPopup::OnHiding();
 }
 
 void UIEquipmentPopup::Refresh() {

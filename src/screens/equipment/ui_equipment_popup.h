@@ -45,6 +45,7 @@ public:
 
 private:
     void OnShowing() override;
+    void OnHiding() override;
 
     std::vector<Ref<UIEquipmentSlot>> _lstSlots;  // in the order of the loadout
     Ref<UIEquipmentListPanel> _lstEquipmentPanel;
