@@ -24,6 +24,8 @@ Task<> PlayerDataManager::Setup(bool force) {
     co_await WhenAll({EquipInven().Load(), Equipment().Load(), Energy().Load(), Profile().Load(),
                       Tutorial().Load(), Building().Load()});
     Equipment().AutoFixData();
+    // Material alone, as a lost battle gives, can make an item ready to enhance.
+    EnhanceMat().OnChangeValue.Add(this, [this] { EquipInven().UpdateNotiEquipment(); });
     _loop = LoopSecond();
 }
 
