@@ -16,9 +16,9 @@
 #include "screens/deck/ui_building_stat.h"
 #include "screens/deck/ui_plant_unlock_popup.h"
 #include "screens/deck/ui_tower_skeleton.h"
-#include "screens/equipment/ui_equipment_item.h"
 #include "screens/equipment/ui_equipment_filter_panel.h"
 #include "screens/equipment/ui_equipment_info_parts.h"
+#include "screens/equipment/ui_equipment_item.h"
 #include "screens/equipment/ui_equipment_item_info_popup.h"
 #include "screens/equipment/ui_equipment_list_panel.h"
 #include "screens/equipment/ui_equipment_merge_pick_panel.h"
@@ -41,7 +41,12 @@ void RegisterScreensComponents() {
     RegisterComponents<UITextCost>();
     RegisterComponents<UIBattleSettingPopup, UIBattleWinPopup, UIBattleDefeatPopup, UIAbilityDropPopup,
                        UIAbilityDropItem, UIWenItem>();
-    RegisterComponents<UIEquipmentItem, UIEquipmentRarity, UIEquipmentType, UIEquipmentPopup, UIEquipmentSlot, UIEquipmentListPanel, UIEquipmentListPanelRow, UIEquipmentListPanelItem, UIHeroStatPopup, UIEquipmentItemInfoPopup, UIEquipmentRarityTag, UIEquipmentInfoPerk, UIEquipmentMergePopup, UIEquipmentMergeUpgradeInfo, UIEquipmentMergePickPanel, UIEquipmentMergePickRow, UIEquipmentMergePickItem, UIEquipmentFilterPanel, UIEquipmentFilterItem>();
+    RegisterComponents<UIEquipmentItem, UIEquipmentRarity, UIEquipmentType, UIEquipmentPopup, UIEquipmentSlot,
+                       UIEquipmentListPanel, UIEquipmentListPanelRow, UIEquipmentListPanelItem,
+                       UIHeroStatPopup, UIEquipmentItemInfoPopup, UIEquipmentRarityTag, UIEquipmentInfoPerk,
+                       UIEquipmentMergePopup, UIEquipmentMergeUpgradeInfo, UIEquipmentMergePickPanel,
+                       UIEquipmentMergePickRow, UIEquipmentMergePickItem, UIEquipmentFilterPanel,
+                       UIEquipmentFilterItem>();
     RegisterComponents<UIWenGlobal, TabBarGlobalManager, TabBarItem, UIAdventurePopup, UICurrencyBar,
                        UIEnergy, UIAdvancedButton, UIMilestoneRewardItem, UIRewardPopup, UIRewardRow>();
     RegisterComponents<UIBuildingCardPopup, UIBuildingListPanel, UIBuildingListItem, UIBuildingIcon,

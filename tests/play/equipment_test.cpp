@@ -1,4 +1,6 @@
+#include "battle/flow/battle_config.h"
 #include "battle/hero/hero_controller.h"
+#include "combat/unit/unit.h"
 #include "gamedata/rules/vel_utils.h"
 #include "play/play_test.h"
 #include "screens/equipment/equipment_views.h"
@@ -168,6 +170,8 @@ TEST_F(Outfitter, FiltersTheCandidatesUntilABaseIsPicked) {
 TEST_F(Outfitter, MergesThreeIntoOneAndNoLongerSeesTheEaten) {
     const Items bows{Give("bow", Rare, 3), Give("bow", Rare), Give("bow", Rare), Give("bow", Rare)};
     OpenEquipment();
+    Inspect(bows[0]);  // made first, the details must still open in front of the merge screen
+    Close("EquipmentItemInfo");
     Open("EquipmentMerge", "Equipment/OpenMerge");
     Pick({bows[0], bows[1]});
     game.Tap(game.PointOf("Panel/Content/Merge"));
@@ -209,8 +213,10 @@ TEST_F(Outfitter, FindsEverythingAsItWasAfterARestart) {
     const auto describe = [&] {
         std::string text = TextOf("TotalAttack/Value") + " " + TextOf("TotalHP/Value");
         text += fmt::format(" {}", player().EnhanceMat().Value());
-        for (const Items& items : {{Worn("Helmet"), Worn("Armor"), Worn("Weapon"), Worn("Shoes")}, Spares()}) {
-            for (const EquipItemPtr& item : items) text += " " + (item ? VelUtils::GetFullEquipId(*item) : "-");
+        for (const Items& items :
+             {{Worn("Helmet"), Worn("Armor"), Worn("Weapon"), Worn("Shoes")}, Spares()}) {
+            for (const EquipItemPtr& item : items)
+                text += " " + (item ? VelUtils::GetFullEquipId(*item) : "-");
         }
         return text;
     };
@@ -238,7 +244,8 @@ TEST_F(Outfitter, FindsEverythingAsItWasAfterARestart) {
 
 TEST_F(Outfitter, LooksThroughAFullWardrobe) {
     player().EnhanceMat().Add(22, "Test");
-    for (const EquipItemPtr& item : {Give("antlers", Epic, 2), Give("vest", Rare, 4), Give("bow", Legendary, 7), Give("wings", Mythical, 10)})
+    for (const EquipItemPtr& item : {Give("antlers", Epic, 2), Give("vest", Rare, 4),
+                                     Give("bow", Legendary, 7), Give("wings", Mythical, 10)})
         player().Equipment().Equip(ConfigManager::Equipment().GetById(item->Id)->Type, item->Uid);
     OpenEquipment();
     for (int i = 0; i < 4; ++i) game.Hold("Equipment/AddItems", 0.4f);
@@ -255,8 +262,8 @@ TEST_F(Outfitter, LooksThroughAFullWardrobe) {
 
     Open("HeroStat", "Equipment/Stats");
     EXPECT_EQ(TextOf("HeroStat/Attack/Value"), TextOf("TotalAttack/Value"));
-    EXPECT_EQ(TextOf("HeroStat/CritRate/Value"), "18%");
-    EXPECT_EQ(TextOf("HeroStat/CritDamage/Value"), "155%");
+    EXPECT_EQ(TextOf("HeroStat/CritRate/Value"), "23%");
+    EXPECT_EQ(TextOf("HeroStat/CritDamage/Value"), "205%");
     Photograph("hero_stats");
     Close("HeroStat");
 

@@ -37,13 +37,14 @@ void UIEquipmentMergeUpgradeInfo::Setup() {
     const EquipItemPtr& base = _uiPopup->CurInfo();
     GetObject().SetActive(base != nullptr);
     if (!base) return;
-    _upgradeInfo = std::make_shared<EquipItemInfo>(
-        EquipItemInfo{.Uid = {}, .Id = base->Id, .Level = base->Level, .Rarity = Gear::NextRarity(base->Rarity)});
+    _upgradeInfo = std::make_shared<EquipItemInfo>(EquipItemInfo{
+        .Uid = {}, .Id = base->Id, .Level = base->Level, .Rarity = Gear::NextRarity(base->Rarity)});
     _upgradeItem->Setup(_upgradeInfo);
 }
 
 void UIEquipmentMergeUpgradeInfo::OnBtnClick() {
-    UIManager::ShowPopup(EnumName(VelPopupName::EquipmentItemInfo), UIEquipmentItemInfoPopup::Param{_upgradeInfo});
+    UIManager::ShowPopup(EnumName(VelPopupName::EquipmentItemInfo),
+                         UIEquipmentItemInfoPopup::Param{_upgradeInfo});
 }
 
 void UIEquipmentMergePopup::Describe(Fields<UIEquipmentMergePopup>& fields) {

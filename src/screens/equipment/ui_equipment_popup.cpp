@@ -85,7 +85,8 @@ void UIEquipmentPopup::OpenDetails(const EquipItemPtr& info) {
     const auto refresh = [screen = Ref<UIEquipmentPopup>(this)] {
         if (screen) screen->Refresh();
     };
-    UIManager::ShowPopup(EnumName(VelPopupName::EquipmentItemInfo), UIEquipmentItemInfoPopup::Param{info, refresh});
+    UIManager::ShowPopup(EnumName(VelPopupName::EquipmentItemInfo),
+                         UIEquipmentItemInfoPopup::Param{info, refresh});
 }
 
 void UIEquipmentPopup::OnBtnMergeClick() {

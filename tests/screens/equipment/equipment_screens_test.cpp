@@ -37,7 +37,9 @@ protected:
         std::vector<std::string> rows;
         for (const auto perk : game.Find("Perks").GetComponentsInChildren<UIEquipmentInfoPerk>()) {
             SceneObject& row = perk->GetObject();
-            const auto text = [&](const char* name) { return row.Find(name)->GetComponent<CanvasText>()->Text(); };
+            const auto text = [&](const char* name) {
+                return row.Find(name)->GetComponent<CanvasText>()->Text();
+            };
             rows.push_back(text("Name") + " " + text("Value"));
             const Ref<SceneObject> padlock = row.Find("Lock/Padlock");
             for (const EquipmentRarity rarity : EnumValues<EquipmentRarity>()) {
@@ -55,7 +57,8 @@ protected:
 TEST_F(EquipmentScreens, TwoThousandItemsScrollOnAHandfulOfRows) {
     StartServices();
     Items items;
-    for (int i = 0; i < 2000; ++i) items.push_back(player().EquipInven().AddItem("equip_cap", Common, 1, false));
+    for (int i = 0; i < 2000; ++i)
+        items.push_back(player().EquipInven().AddItem("equip_cap", Common, 1, false));
     Show("Equipment");
     RecyclingList& grid = *game.Find<RecyclingList>("Equipment/Grid");
     ASSERT_EQ(grid.RowCount(), 400);
@@ -98,13 +101,16 @@ TEST_F(EquipmentScreens, ALessonOpensTheFirstSpareItemIfThereIsOne) {
 }
 
 TEST_F(EquipmentScreens, PerksRoundHalvesToEvenAndKeepNothingOfTheItemBefore) {
-    WriteTable("ConfigEquipment", {
-        "equip_pistol|Weapon|Gun|Bang|10|0|AtkRate:0.125|HpRate:0.5;CritRate:0.145|CritDmg:0.4|HpRate:0.135",
-        "equip_cap|Helmet|Cap|Soft|0|30|HpRate:0.1|AtkRange:0.2|HpRate:0.2|HpRate:0.3",
-    });
+    WriteTable("ConfigEquipment",
+               {
+                   "equip_pistol|Weapon|Gun|Bang|10|0|AtkRate:0.125|HpRate:0.5;CritRate:0.145|CritDmg:0.4|"
+                   "HpRate:0.135",
+                   "equip_cap|Helmet|Cap|Soft|0|30|HpRate:0.1|AtkRange:0.2|HpRate:0.2|HpRate:0.3",
+               });
     StartServices();
     UIEquipmentItemInfoPopup& details = ShowDetails(Give("pistol", Rare));
-    EXPECT_THAT(Perks(), testing::ElementsAre("Atk 12%", "CritRate 14% Epic", "CritDamage 40% Legendary", "Hp 14% Mythical"));
+    EXPECT_THAT(Perks(), testing::ElementsAre("Atk 12%", "CritRate 14% Epic", "CritDamage 40% Legendary",
+                                              "Hp 14% Mythical"));
     EXPECT_TRUE(game.IsShown("Stats/Attack"));
     EXPECT_FALSE(game.IsShown("Stats/HP"));
 

@@ -10,7 +10,8 @@
 using Items = std::vector<EquipItemPtr>;
 
 /// `name` is a catalogue id without its "equip_".
-inline EquipItemPtr Give(const std::string& name, EquipmentRarity rarity = EquipmentRarity::Common, int level = 1) {
+inline EquipItemPtr Give(const std::string& name, EquipmentRarity rarity = EquipmentRarity::Common,
+                         int level = 1) {
     return PlayerDataManager::Instance()->EquipInven().AddItem("equip_" + name, rarity, level, true);
 }
 
