@@ -1,21 +1,24 @@
 #include "engine/canvas/canvas_text.h"
 #include "engine/canvas/image.h"
 #include "gamedata/assets/wen_resource_manager.h"
+#include "gamedata/gamedata_test.h"
+#include "screens/components.h"
 #include "screens/equipment/equipment_views.h"
 #include "screens/equipment/ui_equipment_grid.h"
 #include "screens/equipment/ui_equipment_info_parts.h"
 #include "screens/equipment/ui_equipment_item_info_popup.h"
 #include "screens/equipment/ui_equipment_popup.h"
-#include "screens/screens_test.h"
 #include "ui/ui_manager.h"
 
 namespace {
 
 using enum EquipmentRarity;
 
-class EquipmentScreens : public ScreensTest {
+/// Not a `ScreensTest`: a table can be replaced only before the services start.
+class EquipmentScreens : public GamedataTest {
 protected:
     void StartServices() {
+        RegisterScreensComponents();
         game.Spawn("services");
         ConfigManager::Init();
         player().Setup().Result();
