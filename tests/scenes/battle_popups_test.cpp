@@ -101,6 +101,9 @@ TEST_F(BattlePopups, AResultShowsEachKindOfRewardAndPopsItsStageInEveryTime) {
 
     for (const char* look : {"Normal", "Equipment", "Material", "Building"})
         EXPECT_TRUE(game.IsShown(fmt::format("BattleWin/Cells/{}", look))) << look;
+    game.Tap("BattleWin/Cells/Equipment");
+    RunUntilOpen("EquipmentItemInfo");
+    game.Screenshot("reward_details");
 }
 
 TEST_F(BattlePopups, ADefeatOfNoStageClosesWithTheHudAndStaysInTheScene) {
