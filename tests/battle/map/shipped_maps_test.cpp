@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         Start();
         game.SpawnJson(R"({"components": {"AudioManager": {}}})");
-        game.Spawn("services/asset_registry");
+        game.Spawn("services/battle_assets");
         game.Spawn("small_map/objects");
         const std::string& id = ConfigManager::Stage().GetStage(GetParam())->MapId;
         map = Instantiate(WenResourceManager::Instance()->GetMap<Map>(id));

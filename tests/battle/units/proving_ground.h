@@ -24,7 +24,7 @@ public:
         game.SpawnJson(R"({"base": "ui/root", "children": [{"name": "Popups", "components":
             {"UIPopupDatabase": {"database": [{"name": "Battle", "prefab": "no_hud"}]}}}]})");
         game.Spawn("services/game_data");
-        game.Spawn("services/asset_registry");
+        game.Spawn("services/battle_assets");
         ConfigManager::Init();
         game.Spawn("battle/world");
         TD::TDObjectManager::Instance()->SetTdResourceManager(WenResourceManager::Instance());
