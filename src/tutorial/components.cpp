@@ -1,6 +1,9 @@
 #include "tutorial/components.h"
 
 #include "battle/components.h"
+#include "tutorial/capture/cpi_building_setup.h"
+#include "tutorial/dialogue/dialogue_characters.h"
+#include "tutorial/dialogue/tutorial_dialogue.h"
 #include "tutorial/effect/object_settings.h"
 #include "tutorial/effect/presenter_settings.h"
 #include "tutorial/first_battle/passive_step_scripts.h"
@@ -15,6 +18,13 @@
 void RegisterTutorialComponents() {
     RegisterBattleComponents();
     RegisterComponents<TutorialManager, TutorialStep>();
+    RegisterComponents<TutorialDialogue, TutorialDialogueAnim, TutorialDialogueNPC,
+                       TutorialDialogueNPCManager, TutorialDialogueNPCPosition, TutorialDialogueSetting,
+                       ScriptConnectWithCurrentScene>();
+    RegisterComponents<TD::CPIActionMulti, TD::CPIBattlePause, TD::CPICamera, TD::CPIGrayScaleEffect,
+                       CPIBuildingPlaceDelay, CPIBuildingSetup, SceneCPI, SceneCPI2>();
+    RegisterComponents<Vel::CPI::CPIActionMulti, Vel::CPI::CPIBattlePause, Vel::CPI::CPICamera,
+                       Vel::CPI::CPIGrayScaleEffect, CPICameraAction, CPISetupSurvival, CPIUpgradeShelter>();
     RegisterComponents<TutorialHand, TutorialOverlay, TutorialTip, TutorialSkip, TutorialBlockTap>();
     RegisterComponents<TutorialFocusMaskSetting, TutorialHandMoveSetting, TutorialHandTouchSetting,
                        TutorialOverlaySetting, TutorialSkipSetting, TutorialTipSetting>();
