@@ -247,6 +247,8 @@ void UIBattlePopup::FollowHeroAgain() {
 }
 
 void UIBattlePopup::EndDrag() {
+    // After a flick the other cards are still shifting, and would leave the places the layout gives them.
+    for (const Ref<UIBuildingBattleItem> card : _lstBuildingUI) Tweens::Kill(card->GetTransform());
     _layoutGroup->SetEnabled(true);
     _blockShop->SetActive(false);
     _isDragging = false;
