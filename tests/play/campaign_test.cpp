@@ -20,6 +20,7 @@ protected:
         fmt::print("seed {} stage {:2} {} after {} waves, {:3.0f} s, home {:3.0f}%, hero {:3.0f}%\n",
                    GetParam(), report.stage, report.isWon ? "won " : "lost", report.wavesCleared,
                    report.seconds, 100 * report.homeHealth, 100 * report.heroHealth);
+        if (report.isWon) EXPECT_NEAR(report.seconds, 4 * 60, 2 * 60) << "stage " << report.stage;
         scripted.GoHome();
         return report;
     }
@@ -41,6 +42,7 @@ TEST_P(Campaign, TheFirstStageIsWonButTheSecondNotByStandingStill) {
 }
 
 TEST_P(Campaign, DISABLED_TheLastStageIsLostWithStartingGearAndCards) {
+    LoadPlayer();
     ComeHome(ConfigStage::MaxStage);
     ASSERT_TRUE(scripted.StartBattle());
     EXPECT_FALSE(Fight().isWon);
@@ -56,6 +58,29 @@ TEST_P(Campaign, DISABLED_IsFinishedWithWhatTheRewardsBuy) {
     } while (scripted.StartBattle());
     EXPECT_EQ(player().Profile().GetCurrentStage(), ConfigStage::MaxStage + 1);
     EXPECT_THAT(TextsUnder("Toasts"), testing::Contains("Stage not found!"));
+}
+
+using LostPlayer = HomeTest;
+
+TEST_F(LostPlayer, GetsHomeFromEveryScreenAndIntoBattleWithoutEnergy) {
+    ComeHome();
+    ScriptedPlayer scripted(game);
+    const std::vector<std::string> trails[] = {
+        {"Menu/TowersTab", "BuildingCard/Slot0"},
+        {"Menu/EquipTab", "Equipment/Weapon"},
+        {"Menu/EquipTab", "Equipment/Stats"},
+        {"Menu/EquipTab", "Equipment/OpenMerge", "Filter/Open"},
+        {"Adventure/Start"},
+        {"Adventure/Start", "Battle/Fight", "Battle/Pause", "BattleSetting/Quit"},
+    };
+    for (const auto& trail : trails) {
+        SCOPED_TRACE(trail.back());
+        for (const std::string& button : trail) TapWhenReady(button);
+        scripted.GoHome();
+        game.RunUntilTouchable("Adventure/Start");
+    }
+    player().Energy().Subtract(player().Energy().Value());
+    EXPECT_TRUE(scripted.StartBattle());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Campaign, testing::Values(1), testing::PrintToStringParamName());

@@ -54,6 +54,8 @@ constexpr float kStickPixels = 150;
 constexpr Vec2 kPost{4.5f, 2.7f};
 constexpr float kStride = 0.5f;
 constexpr float kSafeDistance = 1.8f;
+/// Just beyond the maps' furthest walls. He leaves raiders above it to come nearer.
+constexpr float kHuntingLine = 7;
 
 BattleManager& Battle() {
     return *BattleManager::Instance();
@@ -227,8 +229,7 @@ float Discomfort(Vec2 place, const std::vector<Vec2>& raiders) {
     const Vec2 home = PlaceOf(*TheMap().MainBuilding());
     const Vec2 leader =
         std::ranges::min(raiders, {}, [&](Vec2 raider) { return glm::distance(raider, home); });
-    // He does not go out to meet those who are still in the forest.
-    if (glm::distance(leader, home) > 6) return discomfort;
+    if (leader.y > kHuntingLine) return discomfort;
     const float range = 0.85f * Battle().Hero()->GetWeapon(0)->GetAttackRange();
     return discomfort + std::max(0.f, glm::distance(place, leader) - range);
 }
@@ -253,6 +254,16 @@ Vec2 ChooseHeading(const std::vector<Vec2>& raiders) {
     return best;
 }
 
+/// Along the way to a raider who would otherwise be left to knock down a wall or a tower; or zero.
+Vec2 HeadingToStraggler(const std::vector<Vec2>& raiders) {
+    if (raiders.empty()) return Vec2(0);
+    const Vec2 lowest = std::ranges::min(raiders, {}, [](Vec2 raider) { return raider.y; });
+    if (lowest.y > kHuntingLine) return Vec2(0);
+    const Vec2 here = PlaceOf(*Battle().Hero());
+    const auto route = Pathfinding::FindPath({here, 0}, {lowest, 0}, TheMap().FilterIgnorePathFinding());
+    return route && !route->empty() ? glm::normalize(Vec2(route->front()) - here) : Vec2(0);
+}
+
 void LeadHero(Game& game) {
     std::vector<Vec2> raiders;
     for (const auto raider : TD::TDObjectManager::Instance()->GetUnitsByTeam("Raiders"))
@@ -262,11 +273,13 @@ void LeadHero(Game& game) {
     const auto isInRange = [&](Vec2 raider) {
         return glm::distance(raider, PlaceOf(hero)) < hero.GetWeapon(0)->GetAttackRange();
     };
-    if (hero.GetComponent<HeroController>()->CurrentState() == HeroController::State::WaitActive &&
-        std::ranges::any_of(raiders, isInRange) && TryTap(game, "JoystickCanvas/Skill"))
-        return;
+    const bool hasTarget = std::ranges::any_of(raiders, isInRange);
+    const bool isSkillReady =
+        hero.GetComponent<HeroController>()->CurrentState() == HeroController::State::WaitActive;
+    if (hasTarget && isSkillReady && TryTap(game, "JoystickCanvas/Skill")) return;
 
-    const Vec2 heading = ChooseHeading(raiders);
+    Vec2 heading = hasTarget ? Vec2(0) : HeadingToStraggler(raiders);
+    if (heading == Vec2(0)) heading = ChooseHeading(raiders);
     if (heading == Vec2(0)) return game.Step(8);
     game.FingerDown(kStickGrip);
     game.FingerMove(kStickGrip + heading * kStickPixels);
