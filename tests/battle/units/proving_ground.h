@@ -17,18 +17,22 @@
 class ProvingGround {
 public:
     /// The hero holds `gun` and has an attack of 10. He starts beside the main building.
-    explicit ProvingGround(Game& game, WeaponId gun = WeaponId::Pistol) {
+    explicit ProvingGround(Game& game, WeaponId gun = WeaponId::Pistol) : ProvingGround(game, Config(gun)) {}
+
+    /// The HUD and the ability offer are empty popups.
+    ProvingGround(Game& game, const BattleConfig& config) {
         game.WriteAsset("templates/no_hud.json", R"({"base": "ui/popup", "components": {"UIPopup": {}},
             "children": [{"name": "Overlay", "components": {"CanvasGroup": {"BlocksRaycasts": false}, "Image": {"enabled": false}}}]})");
         game.SpawnJson(R"({"components": {"AudioManager": {}}})");
         game.SpawnJson(R"({"base": "ui/root", "children": [{"name": "Popups", "components":
-            {"UIPopupDatabase": {"database": [{"name": "Battle", "prefab": "no_hud"}]}}}]})");
+            {"UIPopupDatabase": {"database": [{"name": "Battle", "prefab": "no_hud"},
+                                              {"name": "AbilityDrop", "prefab": "no_hud"}]}}}]})");
         game.Spawn("services/game_data");
         game.Spawn("services/battle_assets");
         ConfigManager::Init();
         game.Spawn("battle/world");
         TD::TDObjectManager::Instance()->SetTdResourceManager(WenResourceManager::Instance());
-        BattleManager::Instance()->Setup(Config(gun));
+        BattleManager::Instance()->Setup(config);
         game.Step();
     }
 
@@ -57,8 +61,7 @@ public:
         return unit;
     }
 
-private:
-    static BattleConfig Config(WeaponId gun) {
+    static BattleConfig Config(WeaponId gun = WeaponId::Pistol) {
         BattleConfig config;
         config.Stage = 1;
         config.MapId = "Map1";
