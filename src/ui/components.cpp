@@ -10,18 +10,35 @@
 #include "ui/effect/ui_focus_mask_controller.h"
 #include "ui/hud/ui_global.h"
 #include "ui/hud/ui_global_animation.h"
+#include "ui/layout/rich_text_sizer.h"
+#include "ui/layout/sprite_fitting.h"
+#include "ui/layout/ui_follow_target.h"
+#include "ui/loading/tamsel_overlay_loading.h"
+#include "ui/loading/tamsel_scene_manager.h"
+#include "ui/loading/ui_loading_overlay.h"
 #include "ui/notice/ui_notice_item.h"
 #include "ui/popup/ui_popup_manager.h"
 #include "ui/sample/ui_samples.h"
 #include "ui/tab/ui_bex_tab_full_effect.h"
 #include "ui/tab/ui_bex_toggle.h"
 #include "ui/tab/ui_tab_button.h"
+#include "ui/text/color_define_database.h"
+#include "ui/text/ui_app_version.h"
+#include "ui/text/ui_text_pic.h"
+#include "ui/text/ui_time_remain_countdown.h"
 #include "ui/ui_manager.h"
+#include "ui/widget/ui_interaction.h"
 
 void RegisterUiComponents() {
     RegisterFoundationComponents();
     RegisterComponents<AutoSetUiCamera, UICanvas, UIManager>();
     RegisterComponents<UIMessageBox, UIPopup, UIPopupController, UIPopupDatabase, UIPopupManager>();
+    RegisterComponents<UIView, UIViewController, UIViewManager>();
+    RegisterComponents<TamselOverlayLoading, TamselOverlayLoadingBackground, TamselSceneManager>();
+    RegisterComponents<UIListSelectedInteraction, UILoadingOverlay, UIToggleButton>();
+    RegisterComponents<ColorDefineDatabase, UIAppVersion, UITextPic, UITimeRemainCountdown>();
+    RegisterComponents<BgAutoResizeFollowRichText, RichTextSizer, UIFollowTarget>();
+    RegisterComponents<AutoResizeSpriteRendererToScreen, GroupRendererSortingByZ, SpritePivotSync>();
     RegisterComponents<UIAlertEffectManager, UIAlertItem, UIAlertItemWithEffect, UIAlertManager>();
     RegisterComponents<UIAnimationComponent, UIButton>();
     RegisterComponents<UIBexTab, UIBexTabBaseEffect, UIBexTabController, UIBexTabFullEffect, UIBexTabGroup>();
@@ -30,5 +47,5 @@ void RegisterUiComponents() {
     RegisterComponents<UIGlobal, UIGlobalAnimation, UIGlobalAnimationItem, UIGlobalAnimationSetting>();
     RegisterComponents<UIZeltoNoticeItem>();
     RegisterComponents<CutoutMaskUI, TweenDoText, UIFocusMaskController>();
-    RegisterComponents<UIBasicSample, UISamplePopup>();
+    RegisterComponents<UIBasicSample, UISamplePopup, UISampleView>();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/popup/ui_popup.h"
+#include "ui/view/ui_view.h"
 
 class UIBasicSample : public Component {
 public:
@@ -19,3 +20,6 @@ public:
     void OnHideClick();
     void OnCancelClick() { Hide(false); }
 };
+
+/// The least that a view needs: its controller does the rest.
+class UISampleView : public UIView {};
