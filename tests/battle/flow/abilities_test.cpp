@@ -36,6 +36,15 @@ TEST_F(Abilities, OnlyAllowedOnesThatCanStillStackAreOffered) {
     EXPECT_FALSE(Offer());
 }
 
+TEST_F(Abilities, TheMythicalChanceGrowsByTheWaveAndEatsIntoTheLegendary) {
+    config.AbilityDropRate = {.Legendary = 2, .Mythical = 0, .MythicalPlus = 2};
+    Begin();
+    SkipToWave(1);
+    EXPECT_EQ(battle().RandomRarity(), AbilityRarity::Legendary);
+    SkipToWave(2);
+    EXPECT_EQ(battle().RandomRarity(), AbilityRarity::Mythical);
+}
+
 TEST_F(Abilities, ARangePickReachesTheRadarAtOnce) {
     Begin();
     const TD::Radar& radar = *Ground::Hero().GetWeapon(0)->GetRadar();
@@ -66,7 +75,7 @@ TEST_F(Abilities, ALevelGainedWithTheLastKillOffersNothing) {
     battle().Play();
     RunUntil([&] {
         for (const Ref<TD::Unit> enemy : Enemies()) {
-            if (battle().TotalEnemyKilled() == 37) OfferAtEveryKill();
+            if (battle().TotalEnemyKilled() == EnemiesOf(3) - 1) OfferAtEveryKill();
             enemy->Die();
         }
         return battle().CurrentState() == State::Complete;

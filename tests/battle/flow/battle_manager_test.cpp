@@ -1,6 +1,9 @@
 // Whole stages, and the ways in which a battle ends.
 #include "battle/flow/flow_test.h"
 #include "battle/grid/grid_map.h"
+#include "battle/mover/building_troop_controller.h"
+#include "combat/camera/camera_follow.h"
+#include "engine/render/camera.h"
 
 namespace {
 
@@ -26,10 +29,10 @@ TEST_F(Stage, IsWonWithTowersAnAxeAbilitiesAndTheSkill) {
         RunUntil([] { return battle().CurrentState() != State::Battle; });
     }
     EXPECT_EQ(events, "battle passed prepare battle passed prepare battle win ");
-    EXPECT_EQ(battle().TotalEnemyKilled(), 38);
+    EXPECT_EQ(battle().TotalEnemyKilled(), EnemiesOf(3));
     EXPECT_EQ(Ground::GetMap()->ExpandedIndex(), 3);
     EXPECT_EQ(archer->BuildingStar(), 4);
-    EXPECT_GE(battle().Silver(), 20 * 5) << "the coins of the first two waves";
+    EXPECT_GE(battle().Silver(), EnemiesOf(2)) << "the coins of the first two waves";
     EXPECT_FALSE(UIManager::GetVisiblePopup("Battle"));
 }
 
@@ -160,17 +163,17 @@ TEST_F(Battle, HoldsSpawnsWhilePausedAndScalesThemByTheWave) {
 }
 
 TEST_F(Battle, CoinsLieOutOfReachUntilTheNextWaveIsPrepared) {
-    config.DropSilverFactor = 1.5f;
+    config.DropSilverFactor = 0.001f;
     Begin();
     ClearWave();
     game.Run(1.9f);
     EXPECT_EQ(battle().Silver(), 0);
     game.Run(1.5f);
-    EXPECT_EQ(battle().Silver(), 8 * 8) << "7.5 a mouse, rounded up";
+    EXPECT_EQ(battle().Silver(), EnemiesOf(1)) << "each coin is rounded up to 1";
 
     SkipToWave(2);
     game.Run(1.5f);
-    EXPECT_EQ(battle().Silver(), 20 * 8) << "a reused coin pays once more";
+    EXPECT_EQ(battle().Silver(), EnemiesOf(2)) << "a reused coin pays once more";
 }
 
 TEST_F(Battle, TheSkillsClocksRunOnlyWhileAWaveIsFought) {
@@ -198,6 +201,41 @@ TEST_F(Battle, AnEnemysStepNeverGoesPastItsPoint) {
     mouse->Stat().Speed = 160;  // 0.4 a frame, so that a full step misses each point by 0.2
     game.Step(40, kLongestFrame);
     EXPECT_EQ(mouse->GetTransform().Position(), end);
+}
+
+TEST_F(Battle, APlainWalkerEndsOnItsLastPoint) {
+    const Ref<SceneObject> walker =
+        game.SpawnJson(R"({"components": {"Enemy": {"_path": [[1.125, 0, 0], [1.125, 2, 0]]}}})");
+    game.Step(30, kLongestFrame);
+    EXPECT_EQ(walker->GetTransform().Position(), Vec3(1.125f, 2, 0));
+}
+
+TEST_F(Battle, AFallenTroopIsReplacedAfterTheWait) {
+    Begin();
+    const auto barracks = game.SpawnJson(R"({"base": "small_map/tower", "components":
+        {"BuildingTroopController": {"_unit": ".", "_lstSpawnPoints": [".", "."]}}})")
+                              ->GetComponent<BuildingTroopController>();
+    barracks->Spawn({.TroopId = "Mouse1", .TroopCount = 2, .SpawnWaitTime = 1});
+    ASSERT_EQ(barracks->Troops().size(), 2u);
+    Ref(barracks->Troops().front())->Die();
+    barracks->UpdateDT(0.6f);
+    EXPECT_EQ(barracks->Troops().size(), 1u);
+    for (int i = 0; i < 4; ++i) barracks->UpdateDT(0.6f);
+    EXPECT_EQ(barracks->Troops().size(), 2u);
+}
+
+TEST_F(Battle, AnIndicatorStaysOnScreenWhenItsMarkerLeaves) {
+    Begin();
+    const Ref<SceneObject> marker =
+        game.SpawnJson(R"({"name": "Lone", "position": [4, 5], "children": [{"name": "Pin",
+        "components": {"SpriteIndicator": {"_parent": "..", "screenEdgePadding": 0.1}}}]})");
+    const Transform& pin = game.Find("Lone/Pin").GetTransform();
+    game.Step();
+    EXPECT_EQ(pin.Position(), Vec3(4, 5, 0));
+
+    marker->GetTransform().SetPosition({1000, 5, 0});
+    game.Step();
+    EXPECT_NEAR(battle().GetCameraFollow()->GetCamera()->WorldToViewportPoint(pin.Position()).x, 0.9f, 0.01f);
 }
 
 }  // namespace

@@ -54,6 +54,16 @@ protected:
         }
     }
 
+    /// How many come in the first `waves` waves.
+    static int EnemiesOf(int waves) {
+        int count = 0;
+        for (int i = 0; i < waves; ++i) {
+            for (const auto point : Ground::GetMap()->ListWaves()[i]->LstSpawnEnemyPosition())
+                count += point->Count();
+        }
+        return count;
+    }
+
     /// The living ones.
     std::vector<Ref<TD::Unit>> Enemies() const {
         auto units = objects().GetObject().GetComponentsInChildren<TD::Unit>();
