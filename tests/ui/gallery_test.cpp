@@ -212,6 +212,27 @@ TEST_F(GalleryTest, ACallersBackgroundFillsTheOverlayAndEndsWithTheHide) {
     EXPECT_TRUE(game.IsShown("Hall"));
 }
 
+TEST_F(GalleryTest, AListedBackgroundIsKeptAndAShowCancelsTheFadeOut) {
+    SpawnOnCanvas(R"({
+        "name": "Listed", "active": false,
+        "components": {"CanvasGroup": {}, "TamselOverlayLoading": {
+            "_canvasGroup": ".", "_bgContainer": ".", "_sliderLoad": "Bar", "_txtPercent": "Bar/Text",
+            "_defaultBackgorund": "Plain", "_curBackground": "Plain", "_lstRandomizedBackgrounds": ["Tip"]}},
+        "children": [{"name": "Plain", "base": "ui_test/loading_background"},
+                     {"name": "Tip", "base": "ui_test/loading_background", "active": false},
+                     {"name": "Bar", "base": "ui/bar"}]})");
+    const auto overlay = game.Find<TamselOverlayLoading>("Listed");
+    overlay->Show(true);
+    overlay->Hide(true);
+    game.Step();
+    overlay->Show(true);
+    overlay->Hide();
+    overlay->Show();
+    game.Run(1);
+    EXPECT_TRUE(game.IsShown("Listed/Tip"));
+    EXPECT_FALSE(game.IsShown("Listed/Plain"));
+}
+
 TEST_F(GalleryTest, TheWaitingOverlayHasOneLookAtATime) {
     const auto looks = [&] {
         return std::tuple(game.IsShown("Blocker"), game.IsShown("Spinner"), game.IsShown("Progress"));
