@@ -68,6 +68,21 @@ TEST_F(BattlePopups, TheEndClosesThePauseMenuAndItsQuestionHoweverFarTheyHaveOpe
     }
 }
 
+TEST_F(BattlePopups, ThePauseLastsUntilBothTheMenuAndAnOfferHaveClosed) {
+    using Names = std::pair<const char*, const char*>;
+    for (const auto& [first, second] : {Names{"BattleSetting", "AbilityDrop"}, {"AbilityDrop", "BattleSetting"}}) {
+        RequestSettings();
+        battle().OpenAbilityDrop();
+        game.RunUntil([] { return IsOpen("BattleSetting") && IsOpen("AbilityDrop"); });
+        for (const char* popup : {first, second}) {
+            EXPECT_TRUE(TD::TDObjectManager::Instance()->IsPause) << "under " << popup;
+            UIManager::GetVisiblePopup(popup)->Hide(true);
+            game.Run(0.6f);
+        }
+        EXPECT_FALSE(TD::TDObjectManager::Instance()->IsPause);
+    }
+}
+
 TEST_F(BattlePopups, TheSoundButtonFollowsTheEffectsAndSwitchesTheMusicWithThem) {
     AudioManager& audio = *AudioManager::Instance();
     audio.MuteSfx(true);

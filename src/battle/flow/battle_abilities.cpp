@@ -50,14 +50,14 @@ Task<> BattleManager::OfferAfter(Task<> earlier) {
     if (IsOver()) co_return;
 
     const Ref<TD::TDObjectManager> objects = TD::TDObjectManager::Instance();
-    objects->IsPause = true;
+    objects->IsPause.Hold(*this);
     const bool isCustom = _battleConfig->UsingCustomAbility;
     const AbilityOffer offer{isCustom ? CustomAbilities() : RandomAbilities()};
     if (isCustom || !offer.Abilities.empty()) {
         _offerPopup = UIManager::ShowPopupWaitToHide(EnumName(VelPopupName::AbilityDrop), offer);
         co_await _offerPopup;
     }
-    objects->IsPause = false;
+    objects->IsPause.Release(*this);
 }
 
 void BattleManager::CloseOffer() {

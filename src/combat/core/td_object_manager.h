@@ -17,16 +17,22 @@
 
 namespace TD {
 
-/// A flag that the end of a battle sets beyond the reach of a popup that closes later.
+/// A flag that can also be held, so that a popup which closes lifts neither the pause of another nor
+/// that of the battle's end.
 class PauseFlag {
 public:
-    operator bool() const { return _isSet || _isFinal; }
+    operator bool() const { return _isSet || _isFinal || !_holders.empty(); }
     void operator=(bool isSet) { _isSet = isSet; }
     void SetForGood() { _isFinal = true; }
+
+    /// A holder counts once, however often it asks.
+    void Hold(const Object& holder) { _holders.push_back(&holder); }
+    void Release(const Object& holder) { std::erase(_holders, &holder); }
 
 private:
     bool _isSet = false;
     bool _isFinal = false;
+    std::vector<const Object*> _holders;  // only compared
 };
 
 /// A create for an id without a template logs the id and gives a null ref. A return puts the object

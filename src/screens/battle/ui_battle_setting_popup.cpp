@@ -24,7 +24,7 @@ void UIBattleSettingPopup::OnShowing() {
     battle.OnLose.Add(this, &UIBattleSettingPopup::OnBattleEnd);
 
     RefreshSound();
-    TD::TDObjectManager::Instance()->IsPause = true;
+    TD::TDObjectManager::Instance()->IsPause.Hold(*this);
     _param = RequireParameter<Param>();
 }
 
@@ -39,7 +39,7 @@ void UIBattleSettingPopup::OnHiding() {
 
 void UIBattleSettingPopup::OnHidden() {
     UIPopup::OnHidden();
-    TD::TDObjectManager::Instance()->IsPause = false;
+    TD::TDObjectManager::Instance()->IsPause.Release(*this);
 }
 
 void UIBattleSettingPopup::RefreshSound() {
