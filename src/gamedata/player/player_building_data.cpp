@@ -16,6 +16,26 @@ bool Refuse(const std::string& message) {
     return false;
 }
 
+/// 0 where there are no prices.
+int TopLevelOf(VelBuildingId id) {
+    int level = 0;
+    while (PriceOf(id, level + 1)) ++level;
+    return level;
+}
+
+/// The level of a card that the tables do not know is kept, but it leaves the deck.
+void Repair(BuildingCardModel& model) {
+    for (auto& [material, count] : model.DctBuildingMaterialInventory) count = std::max(0, count);
+    for (auto& [id, level] : model.DctBuildingLevel) {
+        if (const int top = TopLevelOf(id)) level = std::clamp(level, 1, top);
+    }
+    std::vector<VelBuildingId>& deck = model.LstBuildingEquipped;
+    for (const VelBuildingId id : std::exchange(deck, {})) {
+        const bool isPlayable = model.DctBuildingLevel.Contains(id) && ConfigManager::BuildingUnlock().GetById(id);
+        if (isPlayable && std::ranges::count(deck, id) == 0) deck.push_back(id);
+    }
+}
+
 }  // namespace
 
 void BuildingCardModel::Describe(Fields<BuildingCardModel>& fields) {
@@ -32,6 +52,7 @@ std::vector<BuildingCardItem> BuildingCards::GetRandomItems(int count) {
 
 Task<> PlayerBuildingData::Load() {
     co_await PlayerBase::Load();
+    Repair(Edit());
     UnlockBuilding(0);
     UpdateNotiBuilding();
     OnEnhanceMaterialChange.Add(this, &PlayerBuildingData::UpdateNotiBuilding);

@@ -39,7 +39,7 @@ class PlayerBuildingData : public PlayerBase<BuildingCardModel> {
 public:
     PlayerBuildingData() : PlayerBase(EnumName(ModelKey::BuildingData)) {}
 
-    /// Also hands out the starting deck.
+    /// Also brings what was stored within the tables' bounds, and hands out the starting deck.
     Task<> Load() override;
 
     /// 0 while the card is locked.

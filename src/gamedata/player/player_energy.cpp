@@ -18,7 +18,7 @@ bool PlayerEnergy::Subtract(int value) {
 
 void PlayerEnergy::Recover() {
     EnergyModel& model = Edit();
-    if (model.Value >= model.Capping || model.Pacing == 0) return;
+    if (Value() >= model.Capping || model.Pacing == 0) return;
 
     // In doubles, since a save may hold any numbers.
     const int64_t now = DateUtils::UtcSecondNow();
@@ -26,7 +26,7 @@ void PlayerEnergy::Recover() {
         (static_cast<double>(now) - static_cast<double>(model.LastRecoverTime)) / model.Pacing;
     if (points < 1) return;
     model.LastRecoverTime = now;
-    Set(std::min(model.Capping, TruncateToInt(model.Value + std::trunc(points))));
+    Set(std::min(model.Capping, TruncateToInt(Value() + std::trunc(points))));
 }
 
 void PlayerEnergy::Set(int value) {

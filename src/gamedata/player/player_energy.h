@@ -17,7 +17,8 @@ class PlayerEnergy : public PlayerBase<EnergyModel> {
 public:
     PlayerEnergy() : PlayerBase(EnumName(ModelKey::Energy)) {}
 
-    int Value() const { return Model().Value; }
+    /// Never below 0, whatever the save holds.
+    int Value() const { return std::max(0, Model().Value); }
     bool Subtract(int value);
     /// Gives a point for each whole interval since the last recovery and drops the rest of the time.
     /// Time spent full counts too, so what is spent from a long-full bar comes back at once.

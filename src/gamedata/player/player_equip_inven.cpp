@@ -1,5 +1,7 @@
 #include "gamedata/player/player_equip_inven.h"
 
+#include <set>
+
 #include "foundation/utils/random_utils.h"
 #include "foundation/utils/text_utils.h"
 #include "gamedata/player/player_data_manager.h"
@@ -19,6 +21,18 @@ bool CanAffordNextLevel(const EquipItemPtr& item) {
     return next && PlayerDataManager::Instance()->EnhanceMat().IsEnough(next->Cost);
 }
 
+/// An item without a uid of its own could not be picked, or would be taken for another. Whether any was.
+bool MakeUidsUnique(const std::vector<std::shared_ptr<EquipItemInfo>>& items) {
+    std::set<std::string> taken{""};
+    bool hasChanged = false;
+    for (const std::shared_ptr<EquipItemInfo>& item : items) {
+        if (!IsListed(item) || taken.insert(item->Uid).second) continue;
+        item->Uid = BexUtils::GenerateUid();
+        hasChanged = true;
+    }
+    return hasChanged;
+}
+
 }  // namespace
 
 void EquipInvenModel::Describe(Fields<EquipInvenModel>& fields) {
@@ -28,6 +42,7 @@ void EquipInvenModel::Describe(Fields<EquipInvenModel>& fields) {
 
 Task<> PlayerEquipInven::Load() {
     co_await PlayerBase::Load();
+    if (MakeUidsUnique(Edit().Items)) Save();
     UpdateNotiEquipment();
 }
 

@@ -18,6 +18,13 @@ EquipItemPtr SpareWeapon() {
     return Inventory().AddItem(catalogue.front()->Id, EquipmentRarity::Common, 1, true);
 }
 
+/// Any item adds its bonus from any slot, but the hero can only shoot with a weapon.
+bool HoldsUsableItem(const EquipmentSlot& slot) {
+    const EquipItemPtr item = Inventory().GetItem(slot.EquipUid);
+    if (!item) return false;
+    return slot.Type != EquipmentType::Weapon || ConfigManager::Equipment().GetById(item->Id)->Type == slot.Type;
+}
+
 /// An empty slot is the weakest.
 std::pair<int, int> StrengthOf(const EquipmentSlot& slot) {
     const EquipItemPtr item = Inventory().GetItem(slot.EquipUid);
@@ -42,7 +49,7 @@ void PlayerEquipment::AutoFixData() {
     for (size_t i = 0; i < slots.size(); ++i) {
         EquipmentSlot& slot = slots[i];
         const EquipmentType type = Vel::Define::EquipmentSlotTypes[i];
-        if (slot.Type != type || !Inventory().GetItem(slot.EquipUid)) slot = {.Type = type};
+        if (slot.Type != type || !HoldsUsableItem(slot)) slot = {.Type = type};
         if (type == EquipmentType::Weapon && slot.EquipUid.empty()) slot.EquipUid = SpareWeapon()->Uid;
     }
 }

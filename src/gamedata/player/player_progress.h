@@ -21,7 +21,7 @@ public:
     void SetFirstTimeLogin(bool value);
 
     /// The one to play next.
-    int GetCurrentStage() const { return TruncateToInt(Model().Stage + 1.0); }
+    int GetCurrentStage() const { return TruncateToInt(std::max(0, Model().Stage) + 1.0); }
     /// Also when a later stage has been completed before.
     void CompleteStage(int stage);
 };

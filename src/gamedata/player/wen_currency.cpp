@@ -1,9 +1,11 @@
 #include "gamedata/player/wen_currency.h"
 
+#include <algorithm>
+
 #include "foundation/save/number_stores.h"
 
 double WenCurrency::Value() const {
-    return LocalPlayerData::Currencies().GetCurrency(_currencyName);
+    return std::max(0.0, LocalPlayerData::Currencies().GetCurrency(_currencyName));
 }
 
 void WenCurrency::Add(double value, std::string_view) {

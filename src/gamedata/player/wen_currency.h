@@ -10,6 +10,7 @@ class WenCurrency {
 public:
     explicit WenCurrency(std::string currencyName) : _currencyName(std::move(currencyName)) {}
 
+    /// Never below 0, whatever the save holds.
     double Value() const;
     bool IsEnough(double value) const { return value <= Value(); }
     /// Does nothing for 0 or less.
