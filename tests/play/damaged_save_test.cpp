@@ -7,7 +7,6 @@
 #include "play/play_test.h"
 #include "play/scripted_player.h"
 
-
 namespace {
 
 struct SoundKey {
@@ -21,7 +20,8 @@ const SoundKey kSoundSave[] = {
      [](PlayerDataManager& player) { return player.Gold().Value() == 777; }},
     {"Statistic", R"({"Statistics": {"Wins": 3}})",
      [](PlayerDataManager&) { return LocalPlayerData::Statistics().GetStatistic("Wins") == 3; }},
-    {"Account", R"({"CustomId": "me"})", [](PlayerDataManager&) { return LocalPlayerData::GetCustomId() == "me"; }},
+    {"Account", R"({"CustomId": "me"})",
+     [](PlayerDataManager&) { return LocalPlayerData::GetCustomId() == "me"; }},
     {"EquipInven", R"({"Items": [{"Uid": "p", "Id": "equip_pistol", "Level": 1, "Rarity": 0},
                                  {"Uid": "v", "Id": "equip_vest", "Level": 1, "Rarity": 0},
                                  {"Uid": "b", "Id": "equip_bow", "Level": 3, "Rarity": 1}]})",
@@ -37,7 +37,9 @@ const SoundKey kSoundSave[] = {
     {"Tutorial", R"({"FirstBattle": true, "DragBuilding": true})",
      [](PlayerDataManager& player) { return player.Tutorial().IsCompleteDragBuilding(); }},
     {"BuildingData", R"({"DctBuildingLevel": {"Archer": 2}, "LstBuildingEquipped": ["Archer"]})",
-     [](PlayerDataManager& player) { return player.Building().GetBuildingLevel(VelBuildingId::Archer) == 2; }}};
+     [](PlayerDataManager& player) {
+         return player.Building().GetBuildingLevel(VelBuildingId::Archer) == 2;
+     }}};
 
 struct Damage {
     std::string key;
@@ -75,7 +77,8 @@ std::vector<Damage> Damages() {
         {"Profile", "Negative", R"({"Stage": -2147483648})"},
         {"Profile", "PastTheLastStage", R"({"Stage": 2147483647})", true, false},
         {"Tutorial", "Undone", R"({"FirstBattle": false, "DragBuilding": false})"},
-        {"BuildingData", "Levels", R"({"DctBuildingLevel": {"Archer": -3, "Cannoneer": 2147483647, "FireWitch": 0},
+        {"BuildingData", "Levels",
+         R"({"DctBuildingLevel": {"Archer": -3, "Cannoneer": 2147483647, "FireWitch": 0},
             "DctBuildingMaterialInventory": {"Mat_Archer": -9, "Mat_Cannoneer": 2147483647},
             "LstBuildingEquipped": ["Archer", "Cannoneer", "FireWitch"]})"},
         {"BuildingData", "NoTowers", R"({"DctBuildingLevel": {"None": 1, "Tree": 1, "MainBuilding": 1},

@@ -70,7 +70,8 @@ TEST_F(BattlePopups, TheEndClosesThePauseMenuAndItsQuestionHoweverFarTheyHaveOpe
 
 TEST_F(BattlePopups, ThePauseLastsUntilBothTheMenuAndAnOfferHaveClosed) {
     using Names = std::pair<const char*, const char*>;
-    for (const auto& [first, second] : {Names{"BattleSetting", "AbilityDrop"}, {"AbilityDrop", "BattleSetting"}}) {
+    for (const auto& [first, second] :
+         {Names{"BattleSetting", "AbilityDrop"}, {"AbilityDrop", "BattleSetting"}}) {
         RequestSettings();
         battle().OpenAbilityDrop();
         game.RunUntil([] { return IsOpen("BattleSetting") && IsOpen("AbilityDrop"); });

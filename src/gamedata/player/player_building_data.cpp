@@ -31,7 +31,8 @@ void Repair(BuildingCardModel& model) {
     }
     std::vector<VelBuildingId>& deck = model.LstBuildingEquipped;
     for (const VelBuildingId id : std::exchange(deck, {})) {
-        const bool isPlayable = model.DctBuildingLevel.Contains(id) && ConfigManager::BuildingUnlock().GetById(id);
+        const bool isPlayable =
+            model.DctBuildingLevel.Contains(id) && ConfigManager::BuildingUnlock().GetById(id);
         if (isPlayable && std::ranges::count(deck, id) == 0) deck.push_back(id);
     }
 }

@@ -22,7 +22,8 @@ EquipItemPtr SpareWeapon() {
 bool HoldsUsableItem(const EquipmentSlot& slot) {
     const EquipItemPtr item = Inventory().GetItem(slot.EquipUid);
     if (!item) return false;
-    return slot.Type != EquipmentType::Weapon || ConfigManager::Equipment().GetById(item->Id)->Type == slot.Type;
+    return slot.Type != EquipmentType::Weapon ||
+           ConfigManager::Equipment().GetById(item->Id)->Type == slot.Type;
 }
 
 /// An empty slot is the weakest.
