@@ -2,19 +2,50 @@
 
 #include <benchmark/benchmark.h>
 
-#include "battle/components.h"
 #include "battle/units/proving_ground.h"
 #include "engine/render/draw_list.h"
+#include "gamedata/player/player_data_manager.h"
+#include "scenes/components.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
-/// The shipped raiders marching to and fro under the fire of 40 shipped towers, with all effects, sounds
-/// and numbers, and all in view: one frame and its sorted draw list. Nobody dies.
-void ShippedBattle(benchmark::State& state) {
+/// As `main` starts the game, for a player who is past the first battle's lessons.
+void StartServices(Game& game) {
+    RegisterScenesComponents();
+    game.Spawn("services");
+    ConfigManager::Init();
+    PlayerDataManager::Instance()->Setup().Result();
+    PlayerDataManager::Instance()->Tutorial().SetFirstBattleComplete(true);
+}
+
+/// From the swap away from the home scene to the draw list of the battle's first frame with its HUD.
+void LoadBattle(benchmark::State& state) {
+    Game game;
+    StartServices(game);
+    for (auto _ : state) {
+        state.PauseTiming();
+        UIManager::DismissAllPopups(true);
+        game.LoadScene("scene_main");
+        game.Run(1);
+        UIManager::DismissAllPopups(true);
+        state.ResumeTiming();
+        game.LoadScene("scene_battle");
+        game.RunUntilShown("Battle/Wave");
+        benchmark::DoNotOptimize(game.Draw().DrawCalls());
+    }
+}
+BENCHMARK(LoadBattle)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+/// The battle scene and its HUD, with the shipped raiders marching to and fro under the fire of 40 shipped
+/// towers, all effects, sounds and numbers, and all in view: one frame and its sorted draw list. Nobody dies.
+void BattleFrame(benchmark::State& state) {
     constexpr double kEndlessHealth = 1e12;
     Game game;
-    RegisterBattleComponents();
-    ProvingGround ground(game);
+    StartServices(game);
+    game.LoadScene("scene_battle");
+    game.RunUntilShown("Battle/Wave");
+    ProvingGround::GetMap()->MainBuilding()->Stat().MaxHP = kEndlessHealth;
     ProvingGround::Hero().Stat().MaxHP = kEndlessHealth;
 
     const std::array towers{"Archer", "Cannoneer", "FireWitch", "CCMage",
@@ -41,6 +72,6 @@ void ShippedBattle(benchmark::State& state) {
     }
     state.counters["drawCalls"] = static_cast<double>(mostCalls);
 }
-BENCHMARK(ShippedBattle)->Arg(500)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrame)->Arg(500)->Arg(2000)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -91,10 +91,15 @@ std::unique_ptr<GpuTexture> Gpu::Make(glm::ivec2 size, int access) {
 }
 
 void Gpu::Upload(GpuTexture& texture, const Bitmap& pixels, int firstRow, int rowCount) {
-    const SDL_Rect area{0, firstRow, pixels.Width(), rowCount};
-    Bitmap rows = pixels.Crop({area.x, area.y, area.w, area.h});
-    for (Rgba& pixel : rows.Pixels()) pixel = Premultiplied(pixel);
-    SDL_UpdateTexture(texture._texture, &area, rows.Pixels().data(), area.w * static_cast<int>(sizeof(Rgba)));
+    // In bands, so that a large page needs no second copy of itself.
+    constexpr int kBandRows = 32;
+    for (int row = firstRow, end = firstRow + rowCount; row < end; row += kBandRows) {
+        const SDL_Rect area{0, row, pixels.Width(), std::min(kBandRows, end - row)};
+        Bitmap band = pixels.Crop({area.x, area.y, area.w, area.h});
+        for (Rgba& pixel : band.Pixels()) pixel = Premultiplied(pixel);
+        SDL_UpdateTexture(texture._texture, &area, band.Pixels().data(),
+                          area.w * static_cast<int>(sizeof(Rgba)));
+    }
 }
 
 void Gpu::Prefilter(GpuTexture& texture) {

@@ -19,6 +19,7 @@ constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannelCount = 32;
 constexpr int kMaxVoicesOfOneSound = 4;
+constexpr double kLongestHeldSeconds = 10;
 constexpr float kCeiling = 0.9f;
 /// The share of the lost gain that comes back with each sample: most of it in 0.2 s.
 constexpr float kRecovery = 1 / (0.2f * kRate);
@@ -26,6 +27,7 @@ constexpr float kRecovery = 1 / (0.2f * kRate);
 struct Channel {
     uint64_t serial = 0;
     int priority = 0;
+    std::shared_ptr<Mix_Chunk> samples;  // until the voice is stopped or the channel is taken again
 };
 
 struct Device {
@@ -117,27 +119,39 @@ Mixer::~Mixer() {
     device.reset();
 }
 
-Sound::Sound(const std::string& file) : _samples(nullptr, Mix_FreeChunk) {
-    if (!device) {
-        _seconds = SecondsOf(file);
-        return;
+Sound::Sound(std::string file) : _file(std::move(file)), _seconds(SecondsOf(_file)) {
+    if (device && _seconds <= kLongestHeldSeconds) _held = Samples();
+}
+
+Sound::~Sound() {
+    const std::shared_ptr<Mix_Chunk> samples = _loaded.lock();
+    if (!device || !samples) return;
+    // Freeing the samples halts the channels that play them.
+    for (Channel& channel : device->channels) {
+        if (channel.samples == samples) channel.samples.reset();
     }
-    _samples.reset(Mix_LoadWAV(file.c_str()));
-    if (!_samples) ThrowUnreadable(file);
-    _seconds = static_cast<double>(_samples->alen) / sizeof(float) / kSpeakers / kRate;
+}
+
+std::shared_ptr<Mix_Chunk> Sound::Samples() const {
+    if (auto samples = _loaded.lock()) return samples;
+    const std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV(_file.c_str()), Mix_FreeChunk);
+    if (!samples) ThrowUnreadable(_file);
+    _loaded = samples;
+    return samples;
 }
 
 Voice Voice::Start(const Sound& sound, float gain, int priority, bool loops) {
-    if (!device || !sound._samples) return {};
-    const std::optional<int> channel = ChannelFor(sound._samples.get(), priority);
+    if (!device) return {};
+    const std::shared_ptr<Mix_Chunk> samples = sound.Samples();
+    const std::optional<int> channel = ChannelFor(samples.get(), priority);
     if (!channel) return {};
 
     Voice voice;
     voice._channel = *channel;
     voice._serial = ++lastSerial;
-    device->channels[*channel] = {voice._serial, priority};
+    device->channels[*channel] = {voice._serial, priority, samples};
     voice.SetGain(gain);
-    Mix_PlayChannel(*channel, sound._samples.get(), loops ? -1 : 0);
+    Mix_PlayChannel(*channel, samples.get(), loops ? -1 : 0);
     return voice;
 }
 
@@ -151,7 +165,9 @@ void Voice::SetPaused(bool isPaused) const {
 }
 
 void Voice::Stop() const {
-    if (IsCurrent()) Mix_HaltChannel(_channel);
+    if (!IsCurrent()) return;
+    Mix_HaltChannel(_channel);
+    device->channels[_channel].samples.reset();
 }
 
 bool Voice::IsCurrent() const {

@@ -22,18 +22,27 @@ public:
     Mixer& operator=(const Mixer&) = delete;
 };
 
-/// A WAV file in memory. Its voices end with it.
+/// A WAV file. A short one is held in memory; a tune, at some 20 MB, only while it plays. Its voices
+/// end with it.
 class Sound {
 public:
     /// Throws, naming the file, when it is missing or broken.
-    explicit Sound(const std::string& file);
+    explicit Sound(std::string file);
+    ~Sound();
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
 
     double Seconds() const { return _seconds; }
 
 private:
     friend class Voice;
 
-    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> _samples;
+    /// Reads the file unless it is in memory. Needs a device.
+    std::shared_ptr<Mix_Chunk> Samples() const;
+
+    std::string _file;
+    std::shared_ptr<Mix_Chunk> _held;
+    mutable std::weak_ptr<Mix_Chunk> _loaded;
     double _seconds = 0;
 };
 

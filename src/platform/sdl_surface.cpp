@@ -10,7 +10,9 @@ Surface SurfaceOver(const Bitmap& bitmap) {
 }
 
 Bitmap ToBitmap(SDL_Surface& surface) {
-    const Surface rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    const bool isRgba = surface.format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    const SDL_Surface* rgba = isRgba ? &surface : converted.get();
     if (!rgba) throw std::runtime_error(SDL_GetError());
 
     Bitmap bitmap(rgba->w, rgba->h);

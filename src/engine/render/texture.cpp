@@ -53,6 +53,7 @@ const Bitmap& Texture::Pixels() {
 
 void Texture::Write(const Bitmap& patch, int x, int y) {
     Pixels();
+    _path.clear();  // the file no longer tells the whole picture
     _pixels->Paste(patch, x, y);
     _gray.reset();
     _staleFrom = std::max(_staleFrom < _staleTo ? std::min(_staleFrom, y) : y, 0);
@@ -80,6 +81,7 @@ const GpuTexture& Texture::On(Gpu& gpu) {
         gpu.Upload(*_uploaded, Pixels(), _staleFrom, _staleTo - _staleFrom);
         if (_isPrefiltered) gpu.Prefilter(*_uploaded);
         _staleFrom = _staleTo = 0;
+        if (!_path.empty()) _pixels.reset();
     }
     return *_uploaded;
 }

@@ -26,7 +26,7 @@ public:
     int Height() const { return _size.y; }
     Vec2 Size() const { return _size; }
 
-    /// Decodes the file when needed. A broken one is logged once and reads as clear.
+    /// Decodes the file when needed. A broken one is logged and reads as clear. Good until the next paint.
     const Bitmap& Pixels();
     /// Overwrites pixels with `patch`, its top left at (x, y).
     void Write(const Bitmap& patch, int x, int y);
@@ -42,7 +42,7 @@ private:
 
     Vec2Int _size;
     std::string _path;              // where the pixels come from, if not from memory
-    std::optional<Bitmap> _pixels;  // kept after the upload, so that the gray twin needs no second decoding
+    std::optional<Bitmap> _pixels;  // those of a file are let go after the upload
     bool _isGray = false;
     bool _isPrefiltered = true;
     std::shared_ptr<Texture> _gray;
