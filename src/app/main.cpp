@@ -8,6 +8,7 @@
 #include "engine/main_loop.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/save/save_data.h"
+#include "platform/device.h"
 #include "platform/folders.h"
 #include "platform/log.h"
 #include "platform/mixer.h"
@@ -16,6 +17,7 @@
 namespace {
 
 void Play() {
+    Device::ReleaseLargeBlocksWhenFreed();
     MainLoop loop("Daskor");
     const Mixer mixer;
     Runtime runtime(

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <SDL_cpuinfo.h>
+#include <malloc.h>
 
 int64_t Device::MillisecondsSinceBoot() {
     timespec time{};
@@ -40,4 +41,8 @@ bool Device::IsDebugBuild() {
 #else
     return true;
 #endif
+}
+
+void Device::ReleaseLargeBlocksWhenFreed() {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }

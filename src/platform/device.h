@@ -26,6 +26,10 @@ Hardware GetHardware();
 
 bool IsDebugBuild();
 
+/// Makes freed blocks of a megabyte or more go back to the system. Left alone, the C library keeps
+/// some 60 MB of decoded pictures and tunes that nothing uses any more.
+void ReleaseLargeBlocksWhenFreed();
+
 /// Version 1.2.3 is 10203.
 int VersionCode();
 
