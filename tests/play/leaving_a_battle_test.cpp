@@ -25,7 +25,7 @@ protected:
 
     static std::vector<Vec3> EnemyPositions() {
         std::vector<Vec3> positions;
-        for (const auto enemy : TD::TDObjectManager::Instance()->GetUnitsByTeam("Raiders"))
+        for (const auto enemy : TD::TDObjectManager::Instance()->GetUnitsByTeam("Mouse"))
             positions.push_back(enemy->GetTransform().Position());
         return positions;
     }

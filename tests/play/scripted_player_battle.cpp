@@ -266,7 +266,7 @@ Vec2 HeadingToStraggler(const std::vector<Vec2>& raiders) {
 
 void LeadHero(Game& game) {
     std::vector<Vec2> raiders;
-    for (const auto raider : TD::TDObjectManager::Instance()->GetUnitsByTeam("Raiders"))
+    for (const auto raider : TD::TDObjectManager::Instance()->GetUnitsByTeam("Mouse"))
         raiders.push_back(PlaceOf(*raider));
 
     const TD::Unit& hero = *Battle().Hero();

@@ -6,11 +6,11 @@
 #include "battle/map/single_tree.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/task/waits.h"
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/utils/object_utils.h"
 #include "foundation/utils/random_utils.h"
+#include "ui/utils/ui_wait.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ Task<> RowTree::StartExpand() {
     std::vector<TaskHandle> falls;
     for (const Ref<SingleTree> tree : _lstSingleTree) {
         falls.push_back(AnimateTimber(tree));
-        co_await WaitMilliseconds(TruncateToInt(_delayPerTree * 1000));
+        co_await WaitWholeMilliseconds(_delayPerTree);
     }
     co_await WhenAll(std::move(falls));
     co_await WaitSeconds(kLastFallToFreeLand);
@@ -84,7 +84,7 @@ Task<> RowTree::Pulse() {
             co_await NextFrame();
         }
         ShowHighlight(0);
-        co_await WaitMilliseconds(TruncateToInt(_highlightPacing * 1000));
+        co_await WaitWholeMilliseconds(_highlightPacing);
     }
 }
 

@@ -7,16 +7,12 @@
 #include "combat/core/td_object_manager.h"
 #include "engine/math/random.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/task/waits.h"
 #include "engine/text/label.h"
 #include "gamedata/assets/wen_resource_manager.h"
 #include "gamedata/tables/config_manager.h"
+#include "ui/utils/ui_wait.h"
 
 namespace {
-
-FrameWait WaitWholeMilliseconds(float seconds) {
-    return WaitMilliseconds(TruncateToInt(seconds * 1000));
-}
 
 void Scale(TD::UnitStat& stat, const WaveConfig& wave) {
     stat.MaxHP *= wave.EnemyHpScale;

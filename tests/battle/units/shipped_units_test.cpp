@@ -92,6 +92,7 @@ TEST_F(ShippedUnits, EveryRaiderBesiegesTheMainBuildingAndIsSeenToStrike) {
         SCOPED_TRACE(row.Id);
         const Ref<TD::Unit> raider = Ground::Raider(row.Id, {4.5f, 3.3f}, {Vec3(4.5f, 0.9f, 0)});
         game.Run(9);
+        EXPECT_FALSE(Ground::GetMap()->EnemyOccupiedCells().empty()) << "the trees would not shake for him";
         home.SetHPRatio(1);
         game.RunUntil([&] { return home.GetHpRatio() < 1; }, 4);
         EXPECT_TRUE(Playing(*raider) == "atk" || row.Id == "Slinger1") << Playing(*raider);
