@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -28,11 +29,16 @@ void LoadBattle(benchmark::State& state) {
         UIManager::DismissAllPopups(true);
         game.LoadScene("scene_main");
         game.Run(1);
+        game.Draw();
         UIManager::DismissAllPopups(true);
         state.ResumeTiming();
+        const std::clock_t start = std::clock();
         game.LoadScene("scene_battle");
         game.RunUntilShown("Battle/Wave");
         benchmark::DoNotOptimize(game.Draw().DrawCalls());
+        // The first load also reads the templates and renders the HUD's glyphs.
+        state.counters.try_emplace("firstMs",
+                                   1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
     }
 }
 BENCHMARK(LoadBattle)->Iterations(20)->Unit(benchmark::kMillisecond);
