@@ -23,7 +23,8 @@ class RectTransform;
 class TaskState;
 class Transform;
 
-/// `Yoyo` plays every second pass backwards; `Incremental` starts each pass where the last ended.
+/// `Yoyo` plays every second pass backwards; `Incremental` starts each pass where the last ended, and in a
+/// sequence each part where it ended.
 NAMED_ENUM(LoopType, Restart, Yoyo, Incremental);
 
 /// The first two turn to the given angles, by the shortest way or through every degree between the

@@ -27,7 +27,8 @@ void TweenTrack::Seek(double time, const TweenTrack& root) {
 
     const float progress = Eased(ease, fraction, overshoot);
     if (!begin) return SeekSequence(pass, progress, root);
-    if (apply) apply(loopType == LoopType::Incremental ? static_cast<float>(pass) + progress : progress);
+    const double runs = carried + (loopType == LoopType::Incremental ? pass : 0);
+    if (apply) apply(runs == 0 ? progress : static_cast<float>(runs + progress));
 }
 
 void TweenTrack::Notify(const Tween::Callback& callback) const {
@@ -35,15 +36,41 @@ void TweenTrack::Notify(const Tween::Callback& callback) const {
     if (callback && object) Guarded(*object, callback);
 }
 
+// An incremental sequence starts each part of a pass where that part ended in the pass before.
 void TweenTrack::SeekSequence(double pass, float progress, const TweenTrack& root) {
+    const bool isIncremental = loopType == LoopType::Incremental;
     if (pass > partsPass) {
         const bool wasBackwards = loopType == LoopType::Yoyo && std::fmod(partsPass, 2) == 1;
         SeekParts(wasBackwards ? 0 : duration, wasBackwards, root);
+        if (isIncremental) {
+            for (Part& part : parts) part.track.Carry(pass - partsPass);
+        }
         if (loopType != LoopType::Yoyo) SeekParts(0, true, root);
+    } else if (pass < partsPass && isIncremental) {
+        for (Part& part : parts) part.track.Carry(pass - partsPass);
     }
     partsPass = pass;
     const double time = double{duration} * Clamp01(progress);
     SeekParts(time, time < partsTime, root);
+}
+
+double TweenTrack::NetRuns() const {
+    const int plays = IsEndless() ? 1 : passes;
+    switch (loopType) {
+        case LoopType::Restart: return 1;
+        case LoopType::Yoyo: return plays % 2;
+        case LoopType::Incremental: return plays;
+    }
+    return 1;
+}
+
+void TweenTrack::Carry(double plays) {
+    const double runs = plays * NetRuns();
+    if (begin) {
+        carried += runs;
+        return;
+    }
+    for (Part& part : parts) part.track.Carry(runs);
 }
 
 // Parts that change the same value must have their say in the order of time, so going back walks them

@@ -29,6 +29,8 @@ struct TweenTrack {
     float lastAppendTime = 0;
     double partsTime = 0;  // where within a pass the parts stand
     double partsPass = 0;
+    /// Whole runs of its change that the passes of incremental sequences around it have added.
+    double carried = 0;
 
     bool IsEndless() const { return passes == kLoopForever; }
     /// From the start of the delay to the end of the last pass; of the first, when there is no last.
@@ -45,6 +47,10 @@ private:
     }
     void SeekSequence(double pass, float progress, const TweenTrack& root);
     void SeekParts(double time, bool backwards, const TweenTrack& root);
+    /// How many runs of its change one whole play of the track leaves behind.
+    double NetRuns() const;
+    /// Moves the track on by `plays` whole plays, so that its next starts where the last ended.
+    void Carry(double plays);
 };
 
 struct TweenTrack::Part {

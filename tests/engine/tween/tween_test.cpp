@@ -95,6 +95,28 @@ TEST_F(TweenTest, RestartingSequenceStartsEachPassFromTheFirstValue) {
     EXPECT_FLOAT_EQ(X(), 2);
 }
 
+TEST_F(TweenTest, IncrementalSequenceGoesOnFromWhereEachPartEnded) {
+    const Tween steps = Tweens::Sequence(body)
+                            .Append(MoveX(4))
+                            .Append(Tweens::Scale(body, Vec3(2), 1).WithEase(Ease::Linear))
+                            .Append(Tweens::Sequence(body).Append(MoveX(6)).Looping(2, LoopType::Yoyo))
+                            .Looping(3, LoopType::Incremental);
+    Play(4.5f);
+    EXPECT_FLOAT_EQ(X(), 6);
+    EXPECT_FLOAT_EQ(body->LocalScale().x, 2);
+    // A part that ends where it began goes on from there.
+    Play(2);
+    EXPECT_FLOAT_EQ(X(), 5);
+    EXPECT_FLOAT_EQ(body->LocalScale().x, 3);
+    Play(3);
+    EXPECT_FLOAT_EQ(X(), 12);
+    EXPECT_FLOAT_EQ(body->LocalScale().x, 3.5f);
+
+    steps.Rewind();
+    EXPECT_FLOAT_EQ(X(), 0);
+    EXPECT_FLOAT_EQ(body->LocalScale().x, 1);
+}
+
 TEST_F(TweenTest, IsKilledCompletedAndRewoundByTargetAndId) {
     const Tween move = MoveX(4).WithId("move").WhenComplete(Note("moved"));
     const Tween grow = Tweens::Scale(body, Vec3(2), 1).WhenComplete(Note("grown")).WhenKilled(Note("killed"));
