@@ -38,17 +38,15 @@ void TweenTrack::Notify(const Tween::Callback& callback) const {
 
 // An incremental sequence starts each part of a pass where that part ended in the pass before.
 void TweenTrack::SeekSequence(double pass, float progress, const TweenTrack& root) {
-    const bool isIncremental = loopType == LoopType::Incremental;
-    if (pass > partsPass) {
+    const bool isNewPass = pass > partsPass;
+    if (isNewPass) {
         const bool wasBackwards = loopType == LoopType::Yoyo && std::fmod(partsPass, 2) == 1;
         SeekParts(wasBackwards ? 0 : duration, wasBackwards, root);
-        if (isIncremental) {
-            for (Part& part : parts) part.track.Carry(pass - partsPass);
-        }
-        if (loopType != LoopType::Yoyo) SeekParts(0, true, root);
-    } else if (pass < partsPass && isIncremental) {
+    }
+    if (loopType == LoopType::Incremental && pass != partsPass) {
         for (Part& part : parts) part.track.Carry(pass - partsPass);
     }
+    if (isNewPass && loopType != LoopType::Yoyo) SeekParts(0, true, root);
     partsPass = pass;
     const double time = double{duration} * Clamp01(progress);
     SeekParts(time, time < partsTime, root);
