@@ -43,6 +43,31 @@ TEST_F(AnimationTest, DirectionsLieJustOutsideTheRootCanvas) {
     EXPECT_EQ(UIAnimator::GetAnimationMoveFrom(*rect, animation, {1, 2, 3}), Vec3(1, 2, 3));
 }
 
+TEST_F(AnimationTest, OnlyEnabledPartsCountTowardsItsTimes) {
+    using enum AnimationType;
+    const auto loop = LoopType::Yoyo;
+    const TweenMove move(Show, false, Vec3(0), Vec3(0), Vec3(0), false, 5, 1, -1, loop,
+                         Animation::Direction::Bottom, Vec3(0), Ease::Linear, 0, 0.4f, 1);
+    const TweenRotate rotate(Show, false, Vec3(0), Vec3(0), Vec3(0), false, 10, 1, -1, loop, RotateMode::Fast,
+                             Ease::Linear, 0, 5);
+    const TweenScale scale(Show, true, Vec3(0.7f), Vec3(1), Vec3(0), false, 5, 1, -1, loop, Ease::OutBack, 2,
+                           0.2f, 0.3f);
+    const TweenFade fade(Show, false, 0, 1, 0.5f, false, -1, loop, Ease::Linear, 0.1f, 1);
+    UIAnimation animation(Show, move, rotate, scale, fade);
+    EXPECT_FLOAT_EQ(animation.TotalDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(animation.StartDelay(), 0.2f);
+
+    animation.Move.Enabled = animation.Fade.Enabled = true;
+    EXPECT_FLOAT_EQ(animation.TotalDuration(), 1.4f);
+    EXPECT_FLOAT_EQ(animation.StartDelay(), 0.1f);
+    EXPECT_EQ(animation.Move.Direction, Animation::Direction::Bottom);
+    EXPECT_EQ(animation.Scale.OverShot, 2);
+
+    animation.Reset(Show);
+    EXPECT_EQ(animation.TotalDuration(), 0);
+    EXPECT_EQ(animation.StartDelay(), 0);
+}
+
 TEST_F(AnimationTest, AnElementShowsOnlyOnceHiddenAndTakesTouchesOnlyOnceShown) {
     element->ShowBehavior.OnStart.Event.Add(&listener, Note("start"));
     element->ShowBehavior.OnFinished.Event.Add(&listener, Note("finish"));

@@ -33,9 +33,31 @@ void TweenMove::Describe(Fields<TweenMove>& fields) {
     fields.Optional("CustomPosition", &TweenMove::CustomPosition);
 }
 
+TweenMove::TweenMove(::AnimationType animationType, bool enabled, Vec3 from, Vec3 to, Vec3 by,
+                     bool useCustomFromAndTo, int vibrato, float elasticity, int numberOfLoops,
+                     ::LoopType loopType, Animation::Direction direction, Vec3 customPosition, ::Ease ease,
+                     float overShot, float startDelay, float duration)
+    : Vibrato(vibrato),
+      Elasticity(elasticity),
+      Direction(direction),
+      CustomPosition(customPosition),
+      OverShot(overShot) {
+    Set(animationType, enabled, from, to, by, useCustomFromAndTo, numberOfLoops, loopType, ease, startDelay,
+        duration);
+}
+
 void TweenRotate::Describe(Fields<TweenRotate>& fields) {
     DescribePart(fields);
     fields.Optional("RotateMode", &TweenRotate::RotateMode);
+}
+
+TweenRotate::TweenRotate(::AnimationType animationType, bool enabled, Vec3 from, Vec3 to, Vec3 by,
+                         bool useCustomFromAndTo, int vibrato, float elasticity, int numberOfLoops,
+                         ::LoopType loopType, ::RotateMode rotateMode, ::Ease ease, float startDelay,
+                         float duration)
+    : Vibrato(vibrato), Elasticity(elasticity), RotateMode(rotateMode) {
+    Set(animationType, enabled, from, to, by, useCustomFromAndTo, numberOfLoops, loopType, ease, startDelay,
+        duration);
 }
 
 void TweenScale::Describe(Fields<TweenScale>& fields) {
@@ -50,6 +72,14 @@ TweenScale::TweenScale(::AnimationType animationType) {
     Duration = 0.3f;
 }
 
+TweenScale::TweenScale(::AnimationType animationType, bool enabled, Vec3 from, Vec3 to, Vec3 by,
+                       bool useCustomFromAndTo, int vibrato, float elasticity, int numberOfLoops,
+                       ::LoopType loopType, ::Ease ease, float overShot, float startDelay, float duration)
+    : Vibrato(vibrato), Elasticity(elasticity), OverShot(overShot) {
+    Set(animationType, enabled, from, to, by, useCustomFromAndTo, numberOfLoops, loopType, ease, startDelay,
+        duration);
+}
+
 void TweenFade::Describe(Fields<TweenFade>& fields) {
     DescribePart(fields);
 }
@@ -57,6 +87,13 @@ void TweenFade::Describe(Fields<TweenFade>& fields) {
 TweenFade::TweenFade(::AnimationType animationType) {
     AnimationType = animationType;
     By = 0.5f;
+}
+
+TweenFade::TweenFade(::AnimationType animationType, bool enabled, float from, float to, float by,
+                     bool useCustomFromAndTo, int numberOfLoops, ::LoopType loopType, ::Ease ease,
+                     float startDelay, float duration) {
+    Set(animationType, enabled, from, to, by, useCustomFromAndTo, numberOfLoops, loopType, ease, startDelay,
+        duration);
 }
 
 void UIAnimation::Describe(Fields<UIAnimation>& fields) {

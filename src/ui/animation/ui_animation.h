@@ -22,6 +22,25 @@ struct TweenPart {
     Part Copy() const { return static_cast<const Part&>(*this); }
     float TotalDuration() const { return StartDelay + Duration; }
 
+protected:
+    /// What the full constructors of the parts share.
+    void Set(::AnimationType animationType, bool enabled, Value from, Value to, Value by,
+             bool useCustomFromAndTo, int numberOfLoops, ::LoopType loopType, ::Ease ease, float startDelay,
+             float duration) {
+        AnimationType = animationType;
+        Enabled = enabled;
+        UseCustomFromAndTo = useCustomFromAndTo;
+        From = from;
+        To = to;
+        By = by;
+        NumberOfLoops = numberOfLoops;
+        LoopType = loopType;
+        Ease = ease;
+        StartDelay = startDelay;
+        Duration = duration;
+    }
+
+public:
     ::AnimationType AnimationType = ::AnimationType::Undefined;
     bool Enabled = false;
     /// Otherwise a show ends, and a hide starts, at the resting value.
@@ -40,6 +59,10 @@ struct TweenPart {
 struct TweenMove : TweenPart<TweenMove, Vec3> {
     static void Describe(Fields<TweenMove>& fields);
     explicit TweenMove(::AnimationType animationType = {}) { AnimationType = animationType; }
+    TweenMove(::AnimationType animationType, bool enabled, Vec3 from, Vec3 to, Vec3 by,
+              bool useCustomFromAndTo, int vibrato, float elasticity, int numberOfLoops, ::LoopType loopType,
+              Animation::Direction direction, Vec3 customPosition, ::Ease ease, float overShot,
+              float startDelay, float duration);
 
     int Vibrato = 5;
     float Elasticity = 1;
@@ -52,6 +75,9 @@ struct TweenMove : TweenPart<TweenMove, Vec3> {
 struct TweenRotate : TweenPart<TweenRotate, Vec3> {
     static void Describe(Fields<TweenRotate>& fields);
     explicit TweenRotate(::AnimationType animationType = {}) { AnimationType = animationType; }
+    TweenRotate(::AnimationType animationType, bool enabled, Vec3 from, Vec3 to, Vec3 by,
+                bool useCustomFromAndTo, int vibrato, float elasticity, int numberOfLoops,
+                ::LoopType loopType, ::RotateMode rotateMode, ::Ease ease, float startDelay, float duration);
 
     int Vibrato = 10;
     float Elasticity = 1;
@@ -61,6 +87,9 @@ struct TweenRotate : TweenPart<TweenRotate, Vec3> {
 struct TweenScale : TweenPart<TweenScale, Vec3> {
     static void Describe(Fields<TweenScale>& fields);
     explicit TweenScale(::AnimationType animationType = {});
+    TweenScale(::AnimationType animationType, bool enabled, Vec3 from, Vec3 to, Vec3 by,
+               bool useCustomFromAndTo, int vibrato, float elasticity, int numberOfLoops, ::LoopType loopType,
+               ::Ease ease, float overShot, float startDelay, float duration);
 
     int Vibrato = 5;
     float Elasticity = 1;
@@ -70,6 +99,9 @@ struct TweenScale : TweenPart<TweenScale, Vec3> {
 struct TweenFade : TweenPart<TweenFade, float> {
     static void Describe(Fields<TweenFade>& fields);
     explicit TweenFade(::AnimationType animationType = {});
+    TweenFade(::AnimationType animationType, bool enabled, float from, float to, float by,
+              bool useCustomFromAndTo, int numberOfLoops, ::LoopType loopType, ::Ease ease, float startDelay,
+              float duration);
 };
 
 struct UIAnimation {
