@@ -181,6 +181,12 @@ TEST_F(PopupTest, TheLastShownIsInFrontExceptOfThoseAlwaysOnTop) {
     first->Controller()->AlwaysOnTop = true;
     Open("Second");
     EXPECT_GT(first->OrderInParent(), second->OrderInParent());
+    // One made now starts out above the popup on top, and goes beneath it.
+    UIManager::ShowMessage("Hello", "Mice!");
+    Settle();
+    const int box = UIManager::GetVisiblePopup("MessageBox")->OrderInParent();
+    EXPECT_GT(box, second->OrderInParent());
+    EXPECT_GT(first->OrderInParent(), box);
     // Pages stay behind, whenever they come.
     Ask("Page");
     Settle();

@@ -137,8 +137,10 @@ void UIPopup::NoteHideStopped() {
 void UIPopup::TakeSiblingPlace() {
     if (Controller()->AlwaysOnTop) return MoveToTop();
     if (!Manager()) return;
-    const auto [lowest, highest] = Manager()->GetAlwaysOnTopOrders();
-    SetOrderInParent(lowest <= 0 ? Manager()->GetActiveTopPopupOrder() + 1 : highest - 1);
+    const int lowest = Manager()->GetAlwaysOnTopOrders().first;
+    if (lowest <= 0) return SetOrderInParent(Manager()->GetActiveTopPopupOrder() + 1);
+    // Just beneath the lowest popup that is always on top, from below it or from above.
+    SetOrderInParent(OrderInParent() < lowest ? lowest - 1 : lowest);
 }
 
 void UIPopup::FadeWhole(float alpha, const UIAnimationBehavior& behavior) {
