@@ -41,6 +41,16 @@ TEST_F(AnimationTest, DirectionsLieJustOutsideTheRootCanvas) {
             << EnumName(direction);
     }
     EXPECT_EQ(UIAnimator::GetAnimationMoveFrom(*rect, animation, {1, 2, 3}), Vec3(1, 2, 3));
+
+    // Off a corner the pivot is nearer one edge, and each side leaves it far enough for the other.
+    rect->SetPivot({0, 1});
+    const std::pair<Animation::Direction, Vec3> corner[] = {
+        {Left, {-740, 2, 3}}, {Right, {540, 2, 3}}, {Top, {1, 1060, 3}}, {BottomLeft, {-740, -960, 3}}};
+    for (const auto& [direction, expected] : corner) {
+        animation.Move.Direction = direction;
+        EXPECT_LT(glm::distance(UIAnimator::GetAnimationMoveTo(*rect, animation, {1, 2, 3}), expected), 0.01f)
+            << EnumName(direction);
+    }
 }
 
 TEST_F(AnimationTest, OnlyEnabledPartsCountTowardsItsTimes) {

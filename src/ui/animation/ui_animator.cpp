@@ -22,6 +22,11 @@ Ref<CanvasGroup> GroupOf(const RectTransform& target) {
     return target.GetObject().GetOrAddComponent<CanvasGroup>();
 }
 
+/// Along one axis: `ahead` for a share of 1, `behind` for 0, and the middle for a half.
+float Toward(float share, float ahead, float behind) {
+    return share > 0.5f ? ahead : share < 0.5f ? behind : 0;
+}
+
 Vec3 Flat(Vec3 scale) {
     return {scale.x, scale.y, 1};
 }
@@ -185,13 +190,16 @@ float GetAnimationFadeTo(const UIAnimation& animation, float startValue) {
 Vec3 GetToPositionByDirection(const RectTransform& target, const UIAnimation& animation, Vec3 startValue) {
     const Ref<Canvas> canvas = target.GetComponent<Canvas>();
     if (!canvas) return Vec3(0);
-    const Vec2 outside = canvas->Root().GetRect().Size() / 2.f + target.Size() * target.Pivot();
+    // How far the pivot must go from the middle for the far edge to leave the root canvas on each side.
+    const Vec2 half = canvas->Root().GetRect().Size() / 2.f;
+    const Vec2 ahead = half + target.Size() * target.Pivot();
+    const Vec2 behind = -half - target.Size() * (1.f - target.Pivot());
     const Direction direction = animation.Move.Direction;
     switch (direction) {
-        case Direction::Left: return {-outside.x, startValue.y, startValue.z};
-        case Direction::Right: return {outside.x, startValue.y, startValue.z};
-        case Direction::Top: return {startValue.x, outside.y, startValue.z};
-        case Direction::Bottom: return {startValue.x, -outside.y, startValue.z};
+        case Direction::Left: return {behind.x, startValue.y, startValue.z};
+        case Direction::Right: return {ahead.x, startValue.y, startValue.z};
+        case Direction::Top: return {startValue.x, ahead.y, startValue.z};
+        case Direction::Bottom: return {startValue.x, behind.y, startValue.z};
         case Direction::CustomPosition: return animation.Move.CustomPosition;
         default: break;
     }
@@ -199,7 +207,8 @@ Vec3 GetToPositionByDirection(const RectTransform& target, const UIAnimation& an
     // The nine that remain come in the order of the alignments.
     const auto place =
         static_cast<Alignment>(static_cast<int>(direction) - static_cast<int>(Direction::TopLeft));
-    return {outside * (ShareOf(place) * 2.f - 1.f), startValue.z};
+    const Vec2 share = ShareOf(place);
+    return {Toward(share.x, ahead.x, behind.x), Toward(share.y, ahead.y, behind.y), startValue.z};
 }
 
 Direction ReverseDirection(Direction direction) {
