@@ -164,6 +164,9 @@ TEST_F(GalleryTest, ASceneChangeWaitsBehindTheOverlayUntilTheSceneIsReady) {
     EXPECT_EQ(TextOf("Loading/Bar/Text"), "38%");
     EXPECT_FLOAT_EQ(game.Find<Slider>("Loading/Bar")->Value(), 0.38f);
     EXPECT_TRUE(game.IsShown("Loading/Bar"));
+    manager->SetLoadingDataProcess(0.3f);
+    EXPECT_EQ(TextOf("Loading/Bar/Text"), "30%");
+    manager->SetLoadingDataProcess(0.371f);
     game.Screenshot("loading_overlay");
     manager->Finish();
     game.Run(1);

@@ -54,7 +54,9 @@ void TamselOverlayLoading::SetPercent(int percent) {
 }
 
 void TamselOverlayLoading::SetPercent(float value) {
-    SetPercent(TruncateToInt(std::ceil(value * 100)));
+    // Rounds up, but not past a whole percent that single precision only just misses: 0.3 is 30%.
+    constexpr float kSlack = 1e-4f;
+    SetPercent(TruncateToInt(std::ceil(value * 100 - kSlack)));
 }
 
 void TamselOverlayLoading::EnableSlider(bool enable) {
