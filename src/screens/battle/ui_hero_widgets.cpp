@@ -75,7 +75,10 @@ void UIHeroSkill::OnUpdate(float) {
     switch (hero.CurrentState()) {
         case State::CoolDown: return ShowCountdown(hero.GetCoolDown(), hero.GetMaxCoolDown(), 0);
         case State::Active: return ShowCountdown(hero.GetActiveCoolDown(), hero.GetMaxActiveCoolDown(), 1);
-        case State::WaitActive: return ShowCountdown(0, 1, 0);
+        case State::WaitActive:
+            // Nothing to count; the colours stay those of the last phase.
+            _sliderCoolDown->SetValue(0);
+            return _txtCoolDown->SetText("");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/state_player.h"
 #include "engine/canvas/image.h"
 #include "engine/text/label.h"
+#include "tutorial/step/tutorial_manager.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void TutorialDialogueNPCPosition::HideCharacter() {
 }
 
 void TutorialDialogueNPCManager::Describe(Fields<TutorialDialogueNPCManager>& fields) {
+    fields.Optional("_manager", &TutorialDialogueNPCManager::_manager);
     fields.Required("_npcLeft", &TutorialDialogueNPCManager::_npcLeft);
     fields.Required("_npcRight", &TutorialDialogueNPCManager::_npcRight);
 }

@@ -10,6 +10,7 @@
 class Image;
 class Label;
 class StatePlayer;
+class TutorialManager;
 
 class TutorialDialogueNPC : public Component {
 public:
@@ -63,6 +64,7 @@ public:
     void HideAll();
 
 private:
+    Ref<TutorialManager> _manager;  // not read
     Ref<TutorialDialogueNPCPosition> _npcLeft;
     Ref<TutorialDialogueNPCPosition> _npcRight;
 };

@@ -1,6 +1,7 @@
 #include "tutorial/dialogue/tutorial_dialogue.h"
 
 #include "tutorial/dialogue/dialogue_characters.h"
+#include "tutorial/step/tutorial_manager.h"
 #include "ui/animation/ui_animation_component.h"
 #include "ui/effect/tween_do_text.h"
 
@@ -16,6 +17,7 @@ void Call(TutorialDialogue::Callback callback) {
 }  // namespace
 
 void TutorialDialogueAnim::Describe(Fields<TutorialDialogueAnim>& fields) {
+    fields.Optional("_rTransMessageBg", &TutorialDialogueAnim::_rTransMessageBg);
     fields.Optional("_lstAnimComps", &TutorialDialogueAnim::_lstAnimComps);
 }
 
@@ -33,6 +35,7 @@ void TutorialDialogueAnim::Hide(bool instant) {
 }
 
 void TutorialDialogue::Describe(Fields<TutorialDialogue>& fields) {
+    fields.Optional("_manager", &TutorialDialogue::_manager);
     fields.Required("_doTextMessage", &TutorialDialogue::_doTextMessage);
     fields.Required("_objBtnQuickSpeak", &TutorialDialogue::_objBtnQuickSpeak);
     fields.Required("_objBtnNext", &TutorialDialogue::_objBtnNext);

@@ -8,6 +8,7 @@
 #include "tutorial/step/tutorial_step.h"
 
 class TutorialDialogueNPCManager;
+class TutorialManager;
 class TweenDoText;
 class UIAnimationComponent;
 
@@ -20,6 +21,7 @@ public:
     void Hide(bool instant);
 
 private:
+    Ref<RectTransform> _rTransMessageBg;  // not read
     std::vector<Ref<UIAnimationComponent>> _lstAnimComps;
     bool _hasHidden = false;  // a panel can be shown only after it has been hidden once
 };
@@ -45,6 +47,7 @@ private:
     Task<> PlayLine();
     Routine SwitchOffSoon();
 
+    Ref<TutorialManager> _manager;  // not read
     Ref<TweenDoText> _doTextMessage;
     Ref<SceneObject> _objBtnQuickSpeak;
     Ref<SceneObject> _objBtnNext;

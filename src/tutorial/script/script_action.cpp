@@ -1,15 +1,12 @@
 #include "tutorial/script/script_action.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/log.h"
 
 namespace {
 
 constexpr int kMaxDepth = 16;
-
-std::map<std::string, ScriptActionPtr (*)(const JsonValue&)> kinds;
 
 }  // namespace
 
@@ -18,19 +15,19 @@ void ScriptActionJson::Describe(Fields<ScriptActionJson>& fields) {
     fields.Optional("JsonData", &ScriptActionJson::JsonData);
 }
 
-void ScriptActionJson::Register(std::string key, ScriptActionPtr (*make)(const JsonValue&)) {
-    kinds[std::move(key)] = make;
+void ScriptActionJson::Register(std::string key, Make make) {
+    _dicTypes[std::move(key)] = make;
 }
 
 ScriptActionPtr ScriptActionJson::Deserialize(const std::string& key, const std::string& json, int depth) {
-    if (!kinds.contains(key)) {
+    if (!_dicTypes.contains(key)) {
         Log::Error("No action  type {}", key);
         return nullptr;
     }
     try {
         const JsonValue value = JsonValue::Parse(json, key);
         if (depth > kMaxDepth) value.Fail(fmt::format("inside more than {} multi-actions", kMaxDepth));
-        const ScriptActionPtr action = kinds.at(key)(value);
+        const ScriptActionPtr action = _dicTypes.at(key)(value);
         if (action) action->_depth = depth;
         return action;
     } catch (const DataError& error) {

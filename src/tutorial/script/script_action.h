@@ -3,6 +3,7 @@
 #pragma once
 
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,12 @@ struct ScriptActionJson {
     std::string JsonData;
 
 private:
-    static void Register(std::string key, ScriptActionPtr (*make)(const JsonValue&));
+    using Make = ScriptActionPtr (*)(const JsonValue&);
+
+    static void Register(std::string key, Make make);
+
+    /// The kinds by key, for the whole process.
+    static inline std::map<std::string, Make> _dicTypes;
 };
 
 class ScriptAction : public Object {
