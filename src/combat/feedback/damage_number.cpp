@@ -17,12 +17,6 @@ namespace {
 constexpr Vec3 kFlightPull{0, 1, 0};
 constexpr float kMaxDrift = 1;
 
-/// Not from the generator of the rules: showing numbers must not change a battle.
-float RandomDrift() {
-    static RandomGenerator random(0);
-    return random.Range(-kMaxDrift, kMaxDrift);
-}
-
 }  // namespace
 
 void DamageNumber::Describe(Fields<DamageNumber>& fields) {
@@ -44,7 +38,7 @@ void DamageNumber::Setup(Ref<Transform> trans, double damage, bool isCrit) {
     label->SetLocalScale(Vec3(0));
     Tweens::Scale(label, Vec3(1), _dur).WithEase(Ease::OutBack);
 
-    const Vec3 end(RandomDrift(), _moveY, 0);
+    const Vec3 end(GlobalRandom().Range(-kMaxDrift, kMaxDrift), _moveY, 0);
     const auto fly = [label, end](float t) { label->SetLocalPosition(Bezier(Vec3(0), kFlightPull, end, t)); };
     Tweens::Value(this, 0.f, 1.f, _dur, fly).WhenComplete([this] {
         TDObjectManager::Instance()->ReturnDamageNumber(this);

@@ -27,9 +27,6 @@ public:
     void Attack(std::string_view /*atkName*/) override { FollowTarget(); }
     void FollowTarget();
 
-    /// The local position at which the moving part started.
-    Vec3 DefaultPos() const { return _defaultPos; }
-
 private:
     void OnCreate() override;
 
@@ -38,7 +35,7 @@ private:
     float _elipseX = 0.2f;
     float _elipseY = 0.75f;
     bool _alwaysFollowTarget = false;
-    Vec3 _defaultPos{};
+    Vec3 _defaultPos{};  // where the moving part started, in its parent
 };
 
 }  // namespace TD

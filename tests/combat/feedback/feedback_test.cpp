@@ -40,8 +40,9 @@ TEST_F(DamageNumberTest, RoundsHalvesToEvenAndColoursCriticalHits) {
     EXPECT_EQ(Show(1)->TextColor(), kWhite);
 }
 
-TEST_F(DamageNumberTest, PopsFliesAndGoesBackToItsPoolWithoutTouchingTheBattlesChance) {
-    RandomGenerator untouched = GlobalRandom();
+TEST_F(DamageNumberTest, PopsFliesAndGoesBackToItsPoolAfterDriftingByChance) {
+    RandomGenerator chance = GlobalRandom();
+    const float drift = chance.Range(-1.f, 1.f);
     const Transform& label = Show(7)->GetTransform();
     EXPECT_THAT(label.Position(), IsAt(3, 4));
     EXPECT_EQ(label.LocalScale(), Vec3(0));
@@ -57,8 +58,8 @@ TEST_F(DamageNumberTest, PopsFliesAndGoesBackToItsPoolWithoutTouchingTheBattlesC
         0.45f);
     EXPECT_NEAR(highest, 0.59f, 0.01f);
     EXPECT_NEAR(largest, 1.1f, 0.01f);
-    EXPECT_FLOAT_EQ(label.LocalPosition().y, 0.3f);
-    EXPECT_EQ(GlobalRandom().Value(), untouched.Value());
+    EXPECT_THAT(label.LocalPosition(), IsAt(drift, 0.3f));
+    EXPECT_EQ(GlobalRandom().Value(), chance.Value()) << "one draw a number";
 
     const Ref<DamageNumber> first = number;
     Show(8);
