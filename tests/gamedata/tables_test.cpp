@@ -55,9 +55,21 @@ TEST_F(Tables, LoadOnceAndOutliveTheirRegistry) {
     EXPECT_THROW(ConfigManager::Enemy(), std::logic_error);
     Start();
     const size_t rows = ConfigManager::Enemy().Records().size();
+    EXPECT_FALSE(ConfigManager::BuildingStarCost());
     game.Find("GameData").DestroyNow();
     ConfigManager::Init();
     EXPECT_EQ(ConfigManager::Enemy().Records().size(), rows);
+}
+
+TEST_F(Tables, AnAssetIsTheFirstOfExactlyItsName) {
+    for (const char* folder : {"first", "second"})
+        game.WriteAsset(fmt::format("{}/ConfigEnemy.tsv", folder), folder);
+    const Ref<ConfigManager> registry = game.SpawnJson(R"({"components": {"ConfigManager": {"LstAssets":
+        ["tables/ConfigItemType.tsv", "first/ConfigEnemy.tsv", "second/ConfigEnemy.tsv"]}}})")
+                                            ->GetComponent<ConfigManager>();
+    EXPECT_EQ(registry->GetAsset("ConfigEnemy")->text, "first");
+    EXPECT_FALSE(registry->GetAsset("configenemy"));
+    EXPECT_FALSE(registry->GetAsset("ConfigEnemy.tsv"));
 }
 
 TEST_F(Tables, AMissingOneStopsTheStartByName) {
