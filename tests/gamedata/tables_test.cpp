@@ -87,11 +87,15 @@ TEST_F(Tables, AMissingOneStopsTheStartByName) {
 TEST_F(Tables, RowsCountInTableOrder) {
     WriteTable("ConfigStage", {"9|A||1|1|1|||0|0|0|0", "5|B||1|1|1|||0.5|0.25|2|3"});
     WriteTable("ConfigEquipmentLevel", {"1|1|0|0", "12|1|0|0", "10|1|0|0"});
+    WriteTable("ConfigAbility", {"a|Common|Attack|1|1||", "b|Mythical|Attack|1|1||", "c|Common|Speed|1|1||"});
     WriteTable("ConfigBattle", {"1|2|2|3|4", "2|1|9|9|9", "1|1|5|6|7"});
     WriteTable("ConfigHeroLevel", {"1|10|", "2|100|", "3|250|", "4|50|"});
     Start();
     EXPECT_EQ(ConfigStage::MaxStage, 5);
     EXPECT_EQ(ConfigEquipmentLevel::MaxLevel, 10);
+    std::ranges::reverse(ConfigManager::Ability().GetByRarity(AbilityRarity::Common));
+    EXPECT_EQ(ConfigManager::Ability().GetByRarity(AbilityRarity::Common).front()->Id, "c")
+        << "the draw's shuffle lasts";
     EXPECT_THAT(ConfigManager::Stage().GetStage(5)->GetAbilityDropRate(), FieldsAre(0.5f, 0.25f, 2, 3));
     EXPECT_THAT(ConfigManager::Battle().GetLstWaveOfStage(1),
                 ElementsAre(FieldsAre(2, 3, 4), FieldsAre(5, 6, 7)));
