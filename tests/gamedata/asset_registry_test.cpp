@@ -27,6 +27,27 @@ TEST_F(AssetRegistry, GivesTheFirstTemplateOfAName) {
     EXPECT_FALSE(registry->GetMap<TD::Unit>("Map1"));
 }
 
+TEST_F(AssetRegistry, NamesTheCommonSpritesAfterWhatTheyShow) {
+    const auto registry = Make(R"("_sprAtlasCommon": {"Atlas": "common"})");
+    using enum EquipmentRarity;
+    const std::pair<SpritePtr, const char*> cases[] = {
+        {registry->GetEquipmentTag(Rare), "tag_Rare"},
+        {registry->GetEquipmentLockIcon(Epic), "lock_Epic"},
+        {registry->GetEquipmentTitle(Mythical), "title_Mythical"},
+        {registry->GetEquipmentRarityBg(Common), "Common"},
+        {registry->GetEquipmentTypeIcon(EquipmentType::Helmet), "Helmet"},
+        {registry->GetCurrencyIcon(WenCurrencyName::EnhanceMat), "EnhanceMat"},
+        {registry->GetEquipmentIcon("equip_cap", Legendary), "equip_cap"},
+        {registry->GetAbilityIcon("Attack"), "ability_Attack"}};
+    for (const auto& [sprite, name] : cases) {
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_EQ(sprite->name, name);
+    }
+    EXPECT_EQ(registry->GetEquipmentIcon("equip_cap", Common), registry->GetEquipmentIcon("equip_cap", Rare));
+    EXPECT_FALSE(registry->GetCommonIcon("tag_Gone"));
+    EXPECT_FALSE(registry->GetCommonIcon("tag_Gone")) << "a miss is kept too";
+}
+
 TEST_F(AssetRegistry, ASecondOneGoesUntilTheFirstHasGone) {
     const auto first = Make(), second = Make();
     game.Step();

@@ -81,8 +81,11 @@ TEST_F(PlayerData, ABatchOfRewardsSavesTheInventoryOnce) {
         Entries(cards().Model().DctBuildingMaterialInventory),
         ElementsAre(Pair(VelBuildingMaterialId::Mat_Archer, 2), Pair(VelBuildingMaterialId::None, 1)));
 
+    EXPECT_THAT(Grant("equip_cap_0:0"), testing::IsEmpty());
+    EXPECT_EQ(inventory().Model().Version, version + 2) << "an empty batch of equipment saves too";
+
     player().AddItem({"equip_cap_0", ItemType::Equipment, 2}, SourceReason::Test);
-    EXPECT_EQ(inventory().Model().Version, version + 3) << "a single grant saves each item";
+    EXPECT_EQ(inventory().Model().Version, version + 4) << "a single grant saves each item";
 }
 
 TEST_F(PlayerData, ARewardOfUnknownEquipmentIsLoggedAndTheRestIsGranted) {

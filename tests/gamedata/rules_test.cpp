@@ -117,6 +117,26 @@ TEST(Helpers, FaceATarget) {
     EXPECT_EQ(RotateTowardsTarget({}, {0, 1e-6f, 0}), kNoRotation);
 }
 
+// Templates and tables may hold these numbers, so a value slipped in would shift those after it.
+TEST(Vocabularies, KeepTheirNumbersGapsIncluded) {
+    EXPECT_EQ(EnumValues<SFXName>().size(), 56u);
+    EXPECT_EQ(static_cast<int>(SFXName::character_run1), 48);
+    EXPECT_FALSE(TableOf(SFXName{}).NameOf(49));
+    EXPECT_EQ(static_cast<int>(SFXName::sfx_tree_cut), 56);
+    EXPECT_FALSE(TableOf(SourceReason{}).NameOf(1));
+    EXPECT_EQ(static_cast<int>(SourceReason::BattleLose), 3);
+    EXPECT_EQ(static_cast<int>(EquipmentType::None), -1);
+    EXPECT_EQ(static_cast<int>(VelBuildingId::Wall_3), 16);
+    EXPECT_EQ(static_cast<int>(ModelKey::MilestoneReward), 8);
+
+    using enum VelBuildingId;
+    const auto& sizes = Vel::Define::DictTowerSize;
+    EXPECT_THAT(Entries(sizes), ElementsAre(Key(Cannoneer), Key(Archer), Key(FireWitch), Key(CCMage),
+                                            Key(Wall_1), Key(Wall_2), Key(Wall_3), Key(IceBramble)));
+    EXPECT_EQ(*sizes.Find(Cannoneer), Vec2Int(3, 2));
+    EXPECT_EQ(*sizes.Find(IceBramble), Vec2Int(4, 2));
+}
+
 TEST(AnalyticsReports, ReachAListenerAndNobodyElse) {
     VelAnalyticManager::MainMenuLoaded();
     std::vector<Analytics::Report> heard;

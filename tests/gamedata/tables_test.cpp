@@ -55,9 +55,21 @@ TEST_F(Tables, LoadOnceAndOutliveTheirRegistry) {
     EXPECT_THROW(ConfigManager::Enemy(), std::logic_error);
     Start();
     const size_t rows = ConfigManager::Enemy().Records().size();
+    EXPECT_FALSE(ConfigManager::BuildingStarCost());
     game.Find("GameData").DestroyNow();
     ConfigManager::Init();
     EXPECT_EQ(ConfigManager::Enemy().Records().size(), rows);
+}
+
+TEST_F(Tables, AnAssetIsTheFirstOfExactlyItsName) {
+    for (const char* folder : {"first", "second"})
+        game.WriteAsset(fmt::format("{}/ConfigEnemy.tsv", folder), folder);
+    const Ref<ConfigManager> registry = game.SpawnJson(R"({"components": {"ConfigManager": {"LstAssets":
+        ["tables/ConfigItemType.tsv", "first/ConfigEnemy.tsv", "second/ConfigEnemy.tsv"]}}})")
+                                            ->GetComponent<ConfigManager>();
+    EXPECT_EQ(registry->GetAsset("ConfigEnemy")->text, "first");
+    EXPECT_FALSE(registry->GetAsset("configenemy"));
+    EXPECT_FALSE(registry->GetAsset("ConfigEnemy.tsv"));
 }
 
 TEST_F(Tables, AMissingOneStopsTheStartByName) {
@@ -72,12 +84,18 @@ TEST_F(Tables, AMissingOneStopsTheStartByName) {
     EXPECT_THROW(ConfigManager::ItemType(), std::logic_error);
 }
 
-TEST_F(Tables, BattleRowsCountInTableOrder) {
+TEST_F(Tables, RowsCountInTableOrder) {
     WriteTable("ConfigStage", {"9|A||1|1|1|||0|0|0|0", "5|B||1|1|1|||0.5|0.25|2|3"});
+    WriteTable("ConfigEquipmentLevel", {"1|1|0|0", "12|1|0|0", "10|1|0|0"});
+    WriteTable("ConfigAbility", {"a|Common|Attack|1|1||", "b|Mythical|Attack|1|1||", "c|Common|Speed|1|1||"});
     WriteTable("ConfigBattle", {"1|2|2|3|4", "2|1|9|9|9", "1|1|5|6|7"});
     WriteTable("ConfigHeroLevel", {"1|10|", "2|100|", "3|250|", "4|50|"});
     Start();
     EXPECT_EQ(ConfigStage::MaxStage, 5);
+    EXPECT_EQ(ConfigEquipmentLevel::MaxLevel, 10);
+    std::ranges::reverse(ConfigManager::Ability().GetByRarity(AbilityRarity::Common));
+    EXPECT_EQ(ConfigManager::Ability().GetByRarity(AbilityRarity::Common).front()->Id, "c")
+        << "the draw's shuffle lasts";
     EXPECT_THAT(ConfigManager::Stage().GetStage(5)->GetAbilityDropRate(), FieldsAre(0.5f, 0.25f, 2, 3));
     EXPECT_THAT(ConfigManager::Battle().GetLstWaveOfStage(1),
                 ElementsAre(FieldsAre(2, 3, 4), FieldsAre(5, 6, 7)));

@@ -6,11 +6,13 @@ void ConfigManager::Describe(Fields<ConfigManager>& fields) {
 
 template <class... Table>
 void ConfigManager::Load() {
-    const auto load = []<class One>(const One*& slot) {
+    // A table without its text stays unset, so that reading it throws.
+    const auto load = []<class One>(std::unique_ptr<const One>& slot) {
         const std::string& text = TextOf(typeid(One));
-        static One table;
-        slot = &table;
-        table.LoadFromString(text);
+        auto table = std::make_unique<One>();
+        One& loading = *table;
+        slot = std::move(table);
+        loading.LoadFromString(text);
     };
     (load(_table<Table>), ...);
 }

@@ -1,6 +1,8 @@
 // Loads the game's tables once and hands them out for the rest of the process.
 #pragma once
 
+#include <memory>
+
 #include "foundation/singleton/singleton.h"
 #include "foundation/table/text_asset.h"
 #include "gamedata/tables/battle_tables.h"
@@ -9,6 +11,15 @@
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/tower_tables.h"
 #include "gamedata/tables/weapon_tables.h"
+
+/// A table's property: a getter that throws while it is unset, and a setter.
+#define CONFIG_TABLE(Property, Table)                               \
+    static const Table& Property() {                                \
+        return Loaded<Table>();                                     \
+    }                                                               \
+    static void Set##Property(std::unique_ptr<const Table> table) { \
+        _table<Table> = std::move(table);                           \
+    }
 
 /// Only the first `Init` needs an instance, which holds the texts.
 class ConfigManager : public ManualSingletonMono<ConfigManager> {
@@ -23,45 +34,46 @@ public:
     /// The first of exactly that name, or null.
     const TextAsset* GetAsset(std::string_view name) const;
 
-    // Asking for a table that is not loaded throws.
-    static const ConfigEnemy& Enemy() { return Loaded<ConfigEnemy>(); }
-    static const ConfigItemType& ItemType() { return Loaded<ConfigItemType>(); }
-    static const ConfigNameDescription& NameDescription() { return Loaded<ConfigNameDescription>(); }
-    static const ConfigMilestoneReward& MilestoneReward() { return Loaded<ConfigMilestoneReward>(); }
-    static const ConfigBuildingCostLevel& BuildingLevel() { return Loaded<ConfigBuildingCostLevel>(); }
-    static const ConfigBuildingUnlock& BuildingUnlock() { return Loaded<ConfigBuildingUnlock>(); }
-    static const ConfigBuildingCostBattle& BuildingCostBattle() { return Loaded<ConfigBuildingCostBattle>(); }
-    static const ConfigArcher& Archer() { return Loaded<ConfigArcher>(); }
-    static const ConfigCannoneer& Cannoneer() { return Loaded<ConfigCannoneer>(); }
-    static const ConfigFireWitch& FireWitch() { return Loaded<ConfigFireWitch>(); }
-    static const ConfigFrostMage& FrostMage() { return Loaded<ConfigFrostMage>(); }
-    static const ConfigIceBramble& IceBramble() { return Loaded<ConfigIceBramble>(); }
-    static const ConfigCCMage& CCMage() { return Loaded<ConfigCCMage>(); }
-    static const ConfigWall& Wall() { return Loaded<ConfigWall>(); }
-    static const ConfigEquipment& Equipment() { return Loaded<ConfigEquipment>(); }
-    static const ConfigEquipmentLevel& EquipmentLevel() { return Loaded<ConfigEquipmentLevel>(); }
-    static const ConfigEquipmentRarity& EquipmentRarity() { return Loaded<ConfigEquipmentRarity>(); }
-    static const ConfigEquipmentRarityRate& EquipmentRarityRate() {
-        return Loaded<ConfigEquipmentRarityRate>();
-    }
-    static const ConfigGun& Gun() { return Loaded<ConfigGun>(); }
-    static const ConfigGunLevel& GunLevel() { return Loaded<ConfigGunLevel>(); }
-    static const ConfigPistol& Pistol() { return Loaded<ConfigPistol>(); }
-    static const ConfigShotgun& Shotgun() { return Loaded<ConfigShotgun>(); }
-    static const ConfigBow& Bow() { return Loaded<ConfigBow>(); }
-    static const ConfigBazooka& Bazooka() { return Loaded<ConfigBazooka>(); }
-    static const ConfigFlamethrower& Flamethrower() { return Loaded<ConfigFlamethrower>(); }
-    static const ConfigPistolSkill& PistolSkill() { return Loaded<ConfigPistolSkill>(); }
-    static const ConfigShotgunSkill& ShotgunSkill() { return Loaded<ConfigShotgunSkill>(); }
-    static const ConfigBowSkill& BowSkill() { return Loaded<ConfigBowSkill>(); }
-    static const ConfigBazookaSkill& BazookaSkill() { return Loaded<ConfigBazookaSkill>(); }
-    static const ConfigFlamethrowerSkill& FlamethrowerSkill() { return Loaded<ConfigFlamethrowerSkill>(); }
-    static const ConfigStage& Stage() { return Loaded<ConfigStage>(); }
-    static const ConfigBattle& Battle() { return Loaded<ConfigBattle>(); }
-    static const ConfigAbility& Ability() { return Loaded<ConfigAbility>(); }
-    static const ConfigHeroLevel& HeroLevel() { return Loaded<ConfigHeroLevel>(); }
+    // Asking for a table that is not loaded throws. Only `Init` sets them.
+    CONFIG_TABLE(Enemy, ConfigEnemy)
+    CONFIG_TABLE(ItemType, ConfigItemType)
+    CONFIG_TABLE(NameDescription, ConfigNameDescription)
+    CONFIG_TABLE(MilestoneReward, ConfigMilestoneReward)
+    CONFIG_TABLE(BuildingLevel, ConfigBuildingCostLevel)
+    CONFIG_TABLE(BuildingUnlock, ConfigBuildingUnlock)
+    CONFIG_TABLE(BuildingCostBattle, ConfigBuildingCostBattle)
+    CONFIG_TABLE(Archer, ConfigArcher)
+    CONFIG_TABLE(Cannoneer, ConfigCannoneer)
+    CONFIG_TABLE(FireWitch, ConfigFireWitch)
+    CONFIG_TABLE(FrostMage, ConfigFrostMage)
+    CONFIG_TABLE(IceBramble, ConfigIceBramble)
+    CONFIG_TABLE(CCMage, ConfigCCMage)
+    CONFIG_TABLE(Wall, ConfigWall)
+    CONFIG_TABLE(Equipment, ConfigEquipment)
+    CONFIG_TABLE(EquipmentLevel, ConfigEquipmentLevel)
+    CONFIG_TABLE(EquipmentRarity, ConfigEquipmentRarity)
+    CONFIG_TABLE(EquipmentRarityRate, ConfigEquipmentRarityRate)
+    CONFIG_TABLE(Gun, ConfigGun)
+    CONFIG_TABLE(GunLevel, ConfigGunLevel)
+    CONFIG_TABLE(Pistol, ConfigPistol)
+    CONFIG_TABLE(Shotgun, ConfigShotgun)
+    CONFIG_TABLE(Bow, ConfigBow)
+    CONFIG_TABLE(Bazooka, ConfigBazooka)
+    CONFIG_TABLE(Flamethrower, ConfigFlamethrower)
+    CONFIG_TABLE(PistolSkill, ConfigPistolSkill)
+    CONFIG_TABLE(ShotgunSkill, ConfigShotgunSkill)
+    CONFIG_TABLE(BowSkill, ConfigBowSkill)
+    CONFIG_TABLE(BazookaSkill, ConfigBazookaSkill)
+    CONFIG_TABLE(FlamethrowerSkill, ConfigFlamethrowerSkill)
+    CONFIG_TABLE(Stage, ConfigStage)
+    CONFIG_TABLE(Battle, ConfigBattle)
+    CONFIG_TABLE(Ability, ConfigAbility)
+    CONFIG_TABLE(HeroLevel, ConfigHeroLevel)
     /// Never loaded, so null.
-    static const ConfigBuildingStarCost* BuildingStarCost() { return _table<ConfigBuildingStarCost>; }
+    static const ConfigBuildingStarCost* BuildingStarCost() { return _table<ConfigBuildingStarCost>.get(); }
+    static void SetBuildingStarCost(std::unique_ptr<const ConfigBuildingStarCost> table) {
+        _table<ConfigBuildingStarCost> = std::move(table);
+    }
 
     // The same tables by what they describe; null where there is no table or no row.
     static const IBuildingStatTable* StatsOf(VelBuildingId building);
@@ -81,8 +93,10 @@ private:
     static void Load();
 
     template <class Table>
-    static inline const Table* _table = nullptr;
+    static inline std::unique_ptr<const Table> _table;
     static inline bool _isInit = false;
 
     std::vector<TextAsset> _lstAssets;
 };
+
+#undef CONFIG_TABLE
