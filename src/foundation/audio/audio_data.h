@@ -10,7 +10,7 @@
 NAMED_ENUM(AudioType, SFX, BGM);
 
 /// The sounds that the interface framework plays by itself.
-NAMED_ENUM(AudioName, TapButton);
+NAMED_ENUM(AudioName, TapButton = 50);
 
 struct AudioData {
     static void Describe(Fields<AudioData>& fields);
