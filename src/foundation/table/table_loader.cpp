@@ -26,7 +26,7 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 }  // namespace
 
 void TableLoader::LoadFromString(std::string_view data) {
-    if (data.empty() || _columns.empty()) return;
+    if (data.empty() || _fields.empty()) return;
     const std::string text = Replace(data, "sep=\t\n", "");
     const std::vector<std::string_view> lines = SplitText(text, '\n');
     const std::string name = FullTypeName(_record);
@@ -43,7 +43,7 @@ void TableLoader::LoadFromAssetPath(std::string_view path) {
 }
 
 void TableLoader::LoadFromAssetBundle(const TextAsset* textAsset, std::string_view path) {
-    if (textAsset && !_columns.empty()) LoadLines(textAsset->text, path, Source::Stream);
+    if (textAsset && !_fields.empty()) LoadLines(textAsset->text, path, Source::Stream);
 }
 
 void TableLoader::LoadFromFilePath(const std::string& path) {
@@ -64,19 +64,19 @@ void TableLoader::LoadLines(std::string_view text, std::string_view name, Source
 
 void TableLoader::ReadRow(std::string_view line, int number, std::string_view name, Source source) {
     const std::vector<std::string_view> cells = SplitText(line, '\t');
-    if (cells.size() < _columns.size()) {
+    if (cells.size() < _fields.size()) {
         Log::Write(LogLevel::Error, line);
-        return Log::Error("Load config {} line {} error {},{}", name, number, cells.size(), _columns.size());
+        return Log::Error("Load config {} line {} error {},{}", name, number, cells.size(), _fields.size());
     }
 
     void* record = AppendRecord();
     size_t at = 0;
-    while (at < _columns.size() && _columns[at].read(cells[at], _columns[at].locate(record))) ++at;
-    if (at == _columns.size()) return;
+    while (at < _fields.size() && _fields[at].read(cells[at], _fields[at].locate(record))) ++at;
+    if (at == _fields.size()) return;
 
     DropLastRecord();
     if (source == Source::String) {
-        const Column& column = _columns[at];
+        const Column& column = _fields[at];
         return Log::Error("Conver Error {}-{}-{}-{}", at, cells[at], column.name, FullTypeName(*column.type));
     }
     Log::Error("{}{}", source == Source::AssetPath ? fmt::format("{} | ", at) : "", cells[at]);
@@ -84,8 +84,8 @@ void TableLoader::ReadRow(std::string_view line, int number, std::string_view na
 }
 
 const Column& TableLoader::ColumnNamed(std::string_view name, const std::type_info& type) const {
-    const auto column = std::ranges::find(_columns, name, &Column::name);
-    if (column == _columns.end()) throw std::logic_error(fmt::format("Field [{}] not found", name));
+    const auto column = std::ranges::find(_fields, name, &Column::name);
+    if (column == _fields.end()) throw std::logic_error(fmt::format("Field [{}] not found", name));
     if (*column->type != type)
         throw std::logic_error(fmt::format("Field [{}] is no {}", name, FullTypeName(type)));
     return *column;

@@ -40,7 +40,7 @@ public:
 
 protected:
     TableLoader(const std::type_info& record, std::vector<Column> columns)
-        : _record(record), _columns(std::move(columns)) {}
+        : _record(record), _fields(std::move(columns)) {}
 
     /// Runs at the end of every load, for a table to build its indexes.
     virtual void RebuildIndex() {}
@@ -60,5 +60,5 @@ private:
     void ReadRow(std::string_view line, int number, std::string_view name, Source source);
 
     const std::type_info& _record;
-    std::vector<Column> _columns;
+    std::vector<Column> _fields;
 };
