@@ -36,9 +36,6 @@ public:
 
     const std::vector<AudioData>& Database() const { return _database; }
 
-    /// Leaves one record with the defaults.
-    void Reset() { _database = {AudioData{}}; }
-
 private:
     std::vector<AudioData> _database;
 };
