@@ -7,6 +7,7 @@
 
 #include "engine/core/type_name.h"
 #include "engine/data/resources.h"
+#include "foundation/files/file_utils.h"
 #include "foundation/table/text_asset.h"
 #include "foundation/utils/text_utils.h"
 #include "foundation/utils/utf8.h"
@@ -23,6 +24,12 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return result;
 }
 
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
 }  // namespace
 
 void TableLoader::LoadFromString(std::string_view data) {
@@ -36,7 +43,8 @@ void TableLoader::LoadFromString(std::string_view data) {
 }
 
 void TableLoader::LoadFromAssetPath(std::string_view path) {
-    std::optional<std::string> bytes = Resources::Read(std::string(path) + ".csv");
+    std::optional<std::string> bytes = ReadFile(fmt::format("{}/{}.csv", DataFolder(), path));
+    if (!bytes) bytes = Resources::Read(std::string(path) + ".csv");
     if (!bytes) bytes = Resources::Read(path);
     if (!bytes) return Log::Info("not found or not readable");
     LoadLines(Utf8::FromFileBytes(*bytes), path, Source::AssetPath);
@@ -47,10 +55,9 @@ void TableLoader::LoadFromAssetBundle(const TextAsset* textAsset, std::string_vi
 }
 
 void TableLoader::LoadFromFilePath(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::system_error(errno, std::generic_category(), path);
-    const std::string bytes(std::istreambuf_iterator<char>(file), {});
-    LoadLines(Utf8::FromFileBytes(bytes), path, Source::Stream);
+    const std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes) throw std::system_error(errno, std::generic_category(), path);
+    LoadLines(Utf8::FromFileBytes(*bytes), path, Source::Stream);
 }
 
 void TableLoader::LoadLines(std::string_view text, std::string_view name, Source source) {

@@ -18,7 +18,8 @@ class IBexConfigDataTable {
 public:
     virtual ~IBexConfigDataTable() = default;
 
-    /// The resource `path` + ".csv", or else `path` itself. Without either it only logs.
+    /// The file `path` + ".csv" in the data folder, or else the resource of that name, or else the
+    /// resource `path` itself. Without any it only logs.
     virtual void LoadFromAssetPath(std::string_view path) = 0;
     /// `path` names the table in the log. Null does nothing.
     virtual void LoadFromAssetBundle(const TextAsset* textAsset, std::string_view path) = 0;
