@@ -10,7 +10,7 @@
 NAMED_ENUM(AudioType, SFX, BGM);
 
 /// The sounds that the interface framework plays by itself.
-NAMED_ENUM(AudioName, TapButton);
+NAMED_ENUM(AudioName, TapButton = 50);
 
 struct AudioData {
     static void Describe(Fields<AudioData>& fields);
@@ -35,9 +35,6 @@ public:
     static AudioDatabase Load(const std::string& name);
 
     const std::vector<AudioData>& Database() const { return _database; }
-
-    /// Leaves one record with the defaults.
-    void Reset() { _database = {AudioData{}}; }
 
 private:
     std::vector<AudioData> _database;

@@ -12,6 +12,10 @@ void AutoDeleteObject::OnEnable() {
     if (_timeLife > 0) CallAfter(*this, _timeLife, [this] { Delete(); });
 }
 
+void AutoDeleteObject::OnDisable() {
+    CancelDelayedCalls(*this);
+}
+
 void AutoDeleteObject::Delete() {
     ObjectPool ? ObjectPool->Remove(this) : GetObject().Destroy();
 }

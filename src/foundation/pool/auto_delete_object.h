@@ -16,6 +16,8 @@ public:
 
 protected:
     void OnEnable() override;
+    /// A waiting object keeps no timer: one from an earlier life would return it a second time.
+    void OnDisable() override;
 
 private:
     float _timeLife = 0;  // seconds; 0 keeps the object until `ForceDelete`

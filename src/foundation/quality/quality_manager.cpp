@@ -84,7 +84,7 @@ void QualityAdaptive::Describe(Fields<QualityAdaptive>& fields) {
 }
 
 float QualityAdaptive::UpdateCumulativeAverageFPS(float newFPS) {
-    return _currentAverageFps += (newFPS - _currentAverageFps) / static_cast<float>(++_numberOfDataPoints);
+    return currentAverageFps += (newFPS - currentAverageFps) / static_cast<float>(++numberOfDataPoints);
 }
 
 void QualityAdaptive::OnUpdate(float dt) {
@@ -96,27 +96,27 @@ Routine QualityAdaptive::AdaptQualityEnumerator() {
     for (;;) {
         co_await WaitSeconds(TimeIntervalToAdaptQualitySettings);
         Evaluate();
-        _numberOfDataPoints = 0;
-        _currentAverageFps = 0;
+        numberOfDataPoints = 0;
+        currentAverageFps = 0;
     }
 }
 
 void QualityAdaptive::Evaluate() {
-    Trace("Current Average Framerate is: {} stability={}", _currentAverageFps, _stability);
+    Trace("Current Average Framerate is: {} stability={}", currentAverageFps, stability);
     const QualityManager& manager = QualityManager::Instance();
-    if (_currentAverageFps < LowerFPSThreshold && !manager.IsMinQuality()) return Move(true);
-    if (_currentAverageFps > UpperFPSThreshold && !manager.IsMaxQuality()) return Move(false);
-    if (++_stability < kStableEnough) return;
+    if (currentAverageFps < LowerFPSThreshold && !manager.IsMinQuality()) return Move(true);
+    if (currentAverageFps > UpperFPSThreshold && !manager.IsMaxQuality()) return Move(false);
+    if (++stability < kStableEnough) return;
     Trace("Framerate is stable now, removing automatic adaptation.");
     DestroyComponent();
 }
 
 void QualityAdaptive::Move(bool down) {
     down ? QualityManager::Instance().DecreaseLevel() : QualityManager::Instance().IncreaseLevel();
-    --_stability;
-    if (std::exchange(_lastMovementWasDown, down) != down) ++_flickering;
+    --stability;
+    if (std::exchange(lastMovementWasDown, down) != down) ++flickering;
     Trace("{} Quality Level, now {}", down ? "Reducing" : "Increasing", LevelName());
-    if (!down || _flickering <= kMostFlickers) return;
+    if (!down || flickering <= kMostFlickers) return;
     Trace("Flickering detected, staying at {} to stabilise.", LevelName());
     DestroyComponent();
 }

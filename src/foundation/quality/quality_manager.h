@@ -48,9 +48,9 @@ private:
     void Evaluate();
     void Move(bool down);
 
-    int _numberOfDataPoints = 0;
-    float _currentAverageFps = 0;
-    int _stability = 0;
-    bool _lastMovementWasDown = false;
-    int _flickering = 0;  // reversals of direction, the first step down included
+    int numberOfDataPoints = 0;
+    float currentAverageFps = 0;
+    int stability = 0;
+    bool lastMovementWasDown = false;
+    int flickering = 0;  // reversals of direction, the first step down included
 };

@@ -8,8 +8,8 @@
 
 namespace {
 
-OrderedMap<std::string, std::shared_ptr<QuestModel>> models;
-std::map<std::string, OnQuestPointChange> callbacks;
+OrderedMap<std::string, std::shared_ptr<QuestModel>> _dctModels;
+std::map<std::string, OnQuestPointChange> _dctCallbacks;
 
 struct Step {
     int newPoint;
@@ -40,7 +40,7 @@ void Report(const std::string& action, const Rule& rule) {
 
     const int64_t now = DateUtils::UtcSecondNow();
     std::vector<Changed> changed;
-    for (const auto& [key, model] : models) {
+    for (const auto& [key, model] : _dctModels) {
         std::optional<int> reported;
         for (auto& [itemKey, item] : model->DctItems) {
             const auto step = item.Action == action && IsOpen(item, now) ? rule(item) : std::nullopt;
@@ -77,25 +77,25 @@ void QuestModel::Describe(Fields<QuestModel>& fields) {
 }
 
 bool QuestCenter::IsContainModel(std::string_view modelKey) {
-    return models.Contains(modelKey);
+    return _dctModels.Contains(modelKey);
 }
 
 void QuestCenter::AddModel(const std::string& modelKey, std::shared_ptr<QuestModel> model) {
     if (!model) return;
     if (IsContainModel(modelKey)) Log::Error("Model {} exist", modelKey);
-    models[modelKey] = std::move(model);
+    _dctModels[modelKey] = std::move(model);
 }
 
 void QuestCenter::RemoveModel(std::string_view modelKey) {
-    models.Remove(modelKey);
+    _dctModels.Remove(modelKey);
 }
 
 void QuestCenter::ClearAll() {
-    models.clear();
+    _dctModels.clear();
 }
 
 OnQuestPointChange& QuestCenter::CallbacksOf(const std::string& modelKey) {
-    return callbacks[modelKey];
+    return _dctCallbacks[modelKey];
 }
 
 void QuestCenter::AddQuestPoint(const std::string& action, int point) {

@@ -8,14 +8,14 @@ namespace LocalPlayerData {
 
 namespace {
 
-constexpr const char* kAccountKey = "Account";
+constexpr const char* _accountKey = "Account";
 
 struct Stores : System {
     static constexpr Phase kPhase = Phase::Never;
 
     std::optional<PlayerCurrencies> currencies;
     std::optional<PlayerStatistics> statistics;
-    std::optional<PlayFabAccountModel> account;
+    std::optional<PlayFabAccountModel> _account;
 };
 
 template <class T>
@@ -30,8 +30,8 @@ T& Loaded(std::optional<T> Stores::* member) {
 Task<> Init(std::vector<CurrencyUpdateData> lstInitCurrencies) {
     Reset();
     co_await WhenAll({Currencies().Load(std::move(lstInitCurrencies)), Statistics().Load()});
-    const auto account = co_await GetPlayerData<PlayFabAccountModel>(kAccountKey);
-    Runtime::Use<Stores>().account = *account;
+    const auto account = co_await GetPlayerData<PlayFabAccountModel>(_accountKey);
+    Runtime::Use<Stores>()._account = *account;
 }
 
 void Reset() {
@@ -49,23 +49,23 @@ PlayerStatistics& Statistics() {
 }
 
 const std::string& GetPlayFabId() {
-    return Loaded(&Stores::account).PlayFabId;
+    return Loaded(&Stores::_account).PlayFabId;
 }
 
 const std::string& GetCustomId() {
-    return Loaded(&Stores::account).CustomId;
+    return Loaded(&Stores::_account).CustomId;
 }
 
 LoginType GetLoginType() {
-    return Loaded(&Stores::account).LoginType;
+    return Loaded(&Stores::_account).LoginType;
 }
 
 void SetAccountInfo(std::string playfabId, LoginType loginType, std::string customId) {
-    PlayFabAccountModel& account = Loaded(&Stores::account);
+    PlayFabAccountModel& account = Loaded(&Stores::_account);
     account.PlayFabId = std::move(playfabId);
     account.LoginType = loginType;
     account.CustomId = std::move(customId);
-    UpdatePlayerData(kAccountKey, account);
+    UpdatePlayerData(_accountKey, account);
 }
 
 }  // namespace LocalPlayerData

@@ -1,20 +1,21 @@
 #include "foundation/singleton/global_data.h"
 
-#include <set>
+#include <map>
 
 #include "engine/core/runtime.h"
 
 namespace {
 
-struct KeptNames : System {
+/// The kept objects by name. An entry stays when its object is gone, so that the name stays taken.
+struct KeptObjects : System {
     static constexpr Phase kPhase = Phase::Never;
-    std::set<std::string> names;
+    std::map<std::string, Ref<SceneObject>, std::less<>> cache;
 };
 
 }  // namespace
 
 void GlobalData::OnCreate() {
     GetObject().KeepAcrossScenes();
-    const bool isFirst = Runtime::Use<KeptNames>().names.insert(GetObject().Name()).second;
+    const bool isFirst = Runtime::Use<KeptObjects>().cache.emplace(GetObject().Name(), &GetObject()).second;
     if (!isFirst) GetObject().Destroy();
 }

@@ -48,8 +48,11 @@ template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        // Never released, so that it cannot be destroyed after things that it names.
-        static T* const instance = new T;
-        return *instance;
+        if (!_instance) _instance = new T;
+        return *_instance;
     }
+
+private:
+    // Never released, so that it cannot be destroyed after things that it names.
+    static inline T* _instance = nullptr;
 };

@@ -8,11 +8,11 @@ template <class T>
 class SingletonMono : public Component {
 public:
     static Ref<T> Instance() {
-        if (!_singleton) _singleton = FindOrMake();
-        return _singleton;
+        if (!singleton) singleton = FindOrMake();
+        return singleton;
     }
 
-    static bool IsInstanceValid() { return static_cast<bool>(_singleton); }
+    static bool IsInstanceValid() { return static_cast<bool>(singleton); }
 
     /// Gives the object the plain name of `T`. The registration stays.
     void Clear() { GetObject().SetName(ShortTypeName(typeid(T))); }
@@ -24,5 +24,5 @@ private:
         return SceneObject::Create("[@" + ShortTypeName(typeid(T)) + "]")->template AddComponent<T>();
     }
 
-    static inline Ref<T> _singleton;
+    static inline Ref<T> singleton;
 };

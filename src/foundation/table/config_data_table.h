@@ -43,7 +43,7 @@ public:
     /// Null when the column has no index.
     template <class TIndex>
     IndexField<TIndex>* GetIndexField(std::string_view fieldName) const {
-        const std::shared_ptr<void>* index = _indexes.Find(fieldName);
+        const std::shared_ptr<void>* index = _rebuildIndexDic.Find(fieldName);
         if (!index) return nullptr;
         ColumnNamed(fieldName, typeid(TIndex));
         return static_cast<IndexField<TIndex>*>(index->get());
@@ -55,7 +55,7 @@ protected:
     void RebuildIndexByField(std::string_view fieldName, bool canMulti = false) {
         const Column& column = ColumnNamed(fieldName, typeid(TIndex));
         const auto index = std::make_shared<IndexField<TIndex>>();
-        _indexes[column.name] = index;
+        _rebuildIndexDic[column.name] = index;
         for (T& record : _records) {
             const TIndex& key = *static_cast<TIndex*>(column.locate(&record));
             std::vector<const T*>& records = (*index)[key];
@@ -81,6 +81,12 @@ private:
     void* AppendRecord() final { return &_records.emplace_back(); }
     void DropLastRecord() final { _records.pop_back(); }
 
+    /// No load calls it: a second load appends.
+    void Clear() {
+        _records.clear();
+        _rebuildIndexDic.clear();
+    }
+
     std::deque<T> _records;
-    OrderedMap<std::string_view, std::shared_ptr<void>> _indexes;
+    OrderedMap<std::string_view, std::shared_ptr<void>> _rebuildIndexDic;
 };

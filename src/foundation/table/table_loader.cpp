@@ -7,6 +7,7 @@
 
 #include "engine/core/type_name.h"
 #include "engine/data/resources.h"
+#include "foundation/files/file_utils.h"
 #include "foundation/table/text_asset.h"
 #include "foundation/utils/text_utils.h"
 #include "foundation/utils/utf8.h"
@@ -23,10 +24,16 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return result;
 }
 
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
 }  // namespace
 
 void TableLoader::LoadFromString(std::string_view data) {
-    if (data.empty() || _columns.empty()) return;
+    if (data.empty() || _fields.empty()) return;
     const std::string text = Replace(data, "sep=\t\n", "");
     const std::vector<std::string_view> lines = SplitText(text, '\n');
     const std::string name = FullTypeName(_record);
@@ -36,21 +43,21 @@ void TableLoader::LoadFromString(std::string_view data) {
 }
 
 void TableLoader::LoadFromAssetPath(std::string_view path) {
-    std::optional<std::string> bytes = Resources::Read(std::string(path) + ".csv");
+    std::optional<std::string> bytes = ReadFile(fmt::format("{}/{}.csv", DataFolder(), path));
+    if (!bytes) bytes = Resources::Read(std::string(path) + ".csv");
     if (!bytes) bytes = Resources::Read(path);
     if (!bytes) return Log::Info("not found or not readable");
     LoadLines(Utf8::FromFileBytes(*bytes), path, Source::AssetPath);
 }
 
 void TableLoader::LoadFromAssetBundle(const TextAsset* textAsset, std::string_view path) {
-    if (textAsset && !_columns.empty()) LoadLines(textAsset->text, path, Source::Stream);
+    if (textAsset && !_fields.empty()) LoadLines(textAsset->text, path, Source::Stream);
 }
 
 void TableLoader::LoadFromFilePath(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::system_error(errno, std::generic_category(), path);
-    const std::string bytes(std::istreambuf_iterator<char>(file), {});
-    LoadLines(Utf8::FromFileBytes(bytes), path, Source::Stream);
+    const std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes) throw std::system_error(errno, std::generic_category(), path);
+    LoadLines(Utf8::FromFileBytes(*bytes), path, Source::Stream);
 }
 
 void TableLoader::LoadLines(std::string_view text, std::string_view name, Source source) {
@@ -64,19 +71,19 @@ void TableLoader::LoadLines(std::string_view text, std::string_view name, Source
 
 void TableLoader::ReadRow(std::string_view line, int number, std::string_view name, Source source) {
     const std::vector<std::string_view> cells = SplitText(line, '\t');
-    if (cells.size() < _columns.size()) {
+    if (cells.size() < _fields.size()) {
         Log::Write(LogLevel::Error, line);
-        return Log::Error("Load config {} line {} error {},{}", name, number, cells.size(), _columns.size());
+        return Log::Error("Load config {} line {} error {},{}", name, number, cells.size(), _fields.size());
     }
 
     void* record = AppendRecord();
     size_t at = 0;
-    while (at < _columns.size() && _columns[at].read(cells[at], _columns[at].locate(record))) ++at;
-    if (at == _columns.size()) return;
+    while (at < _fields.size() && _fields[at].read(cells[at], _fields[at].locate(record))) ++at;
+    if (at == _fields.size()) return;
 
     DropLastRecord();
     if (source == Source::String) {
-        const Column& column = _columns[at];
+        const Column& column = _fields[at];
         return Log::Error("Conver Error {}-{}-{}-{}", at, cells[at], column.name, FullTypeName(*column.type));
     }
     Log::Error("{}{}", source == Source::AssetPath ? fmt::format("{} | ", at) : "", cells[at]);
@@ -84,8 +91,8 @@ void TableLoader::ReadRow(std::string_view line, int number, std::string_view na
 }
 
 const Column& TableLoader::ColumnNamed(std::string_view name, const std::type_info& type) const {
-    const auto column = std::ranges::find(_columns, name, &Column::name);
-    if (column == _columns.end()) throw std::logic_error(fmt::format("Field [{}] not found", name));
+    const auto column = std::ranges::find(_fields, name, &Column::name);
+    if (column == _fields.end()) throw std::logic_error(fmt::format("Field [{}] not found", name));
     if (*column->type != type)
         throw std::logic_error(fmt::format("Field [{}] is no {}", name, FullTypeName(type)));
     return *column;

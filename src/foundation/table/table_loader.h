@@ -18,7 +18,8 @@ class IBexConfigDataTable {
 public:
     virtual ~IBexConfigDataTable() = default;
 
-    /// The resource `path` + ".csv", or else `path` itself. Without either it only logs.
+    /// The file `path` + ".csv" in the data folder, or else the resource of that name, or else the
+    /// resource `path` itself. Without any it only logs.
     virtual void LoadFromAssetPath(std::string_view path) = 0;
     /// `path` names the table in the log. Null does nothing.
     virtual void LoadFromAssetBundle(const TextAsset* textAsset, std::string_view path) = 0;
@@ -40,7 +41,7 @@ public:
 
 protected:
     TableLoader(const std::type_info& record, std::vector<Column> columns)
-        : _record(record), _columns(std::move(columns)) {}
+        : _record(record), _fields(std::move(columns)) {}
 
     /// Runs at the end of every load, for a table to build its indexes.
     virtual void RebuildIndex() {}
@@ -60,5 +61,5 @@ private:
     void ReadRow(std::string_view line, int number, std::string_view name, Source source);
 
     const std::type_info& _record;
-    std::vector<Column> _columns;
+    std::vector<Column> _fields;
 };

@@ -142,7 +142,7 @@ void BexPanZoom::OnStart() {
     if (!_cam) _cam = GetComponent<Camera>();
     if (!_hub) OnEnable();
 
-    const float density = Screen::Dpi() / ScreenInfo::kReferenceDpi;
+    const float density = Screen::Dpi() / _dpiBase;
     _panSmooth = _panSmoothForMobile * density;
     _zoomSmooth *= density;
     if (_autoFixZoomMax && _moveArea) _zoomOutMax = GetZoomFromBoudSize(_moveArea->roomSize);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/screen.h"
 #include "foundation/touch/finger_event_system.h"
 
 class Camera;
@@ -67,6 +68,9 @@ public:
     Event<Vec2> OnDragEvent;
 
 private:
+    /// The density at which the pan factor is `_panSmoothForMobile` and the zoom factor as set.
+    static constexpr float _dpiBase = ScreenInfo::kReferenceDpi;
+
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;

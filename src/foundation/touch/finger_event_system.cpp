@@ -32,20 +32,22 @@ bool FingerEventSystem::IsPointerOverUIObject() const {
 }
 
 template <class Recognizer, class... Settings>
-void FingerEventSystem::Listen(void (FingerEventSystem::*callback)(const Gesture&), Settings... settings) {
-    _recognizers.emplace_back(std::make_unique<Recognizer>(settings...))->OnReport.Add(this, callback);
+void FingerEventSystem::Listen(std::unique_ptr<Recognizer>& recognizer,
+                               void (FingerEventSystem::*callback)(const Gesture&), Settings... settings) {
+    recognizer = std::make_unique<Recognizer>(settings...);
+    recognizer->OnReport.Add(this, callback);
 }
 
 void FingerEventSystem::OnStart() {
     using Self = FingerEventSystem;
-    if (tap) Listen<TapRecognizer>(&Self::TapGestureCallback);
-    if (doubleTap) Listen<TapRecognizer>(&Self::DoubleTapGestureCallback, size_t{2});
-    if (pan) Listen<PanRecognizer>(&Self::PanGestureCallback, kPanThresholdInches);
-    if (scale) Listen<TwoFingerRecognizer>(&Self::ScaleGestureCallback, TwoFingerRecognizer::Kind::Pinch);
-    if (longPress) Listen<LongPressRecognizer>(&Self::LongPressGestureCallback, _minimumLongPressSeconds);
-    if (swipe) Listen<SwipeRecognizer>(&Self::SwipeGestureCallback);
-    if (rotate)
-        Listen<TwoFingerRecognizer>(&Self::RotateGestureCallback, TwoFingerRecognizer::Kind::Rotation);
+    using Kind = TwoFingerRecognizer::Kind;
+    if (tap) Listen(_tapGesture, &Self::TapGestureCallback);
+    if (doubleTap) Listen(_doubleTapGesture, &Self::DoubleTapGestureCallback, size_t{2});
+    if (pan) Listen(_panGesture, &Self::PanGestureCallback, kPanThresholdInches);
+    if (scale) Listen(_scaleGesture, &Self::ScaleGestureCallback, Kind::Pinch);
+    if (longPress) Listen(_longPressGesture, &Self::LongPressGestureCallback, _minimumLongPressSeconds);
+    if (swipe) Listen(_swipeGesture, &Self::SwipeGestureCallback);
+    if (rotate) Listen(_rotateGesture, &Self::RotateGestureCallback, Kind::Rotation);
 }
 
 void FingerEventSystem::OnLateUpdate(float) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/input/gestures.h"
 #include "foundation/singleton/singleton.h"
@@ -50,9 +49,17 @@ private:
     void OnLateUpdate(float dt) override;
 
     template <class Recognizer, class... Settings>
-    void Listen(void (FingerEventSystem::*callback)(const Gesture&), Settings... settings);
+    void Listen(std::unique_ptr<Recognizer>& recognizer, void (FingerEventSystem::*callback)(const Gesture&),
+                Settings... settings);
 
     int _uiLayer = 5;
     float _minimumLongPressSeconds = 0.3f;
-    std::vector<std::unique_ptr<GestureRecognizer>> _recognizers;
+    // Made when the scene starts, for the kinds that are asked for.
+    std::unique_ptr<TapRecognizer> _tapGesture;
+    std::unique_ptr<TapRecognizer> _doubleTapGesture;
+    std::unique_ptr<PanRecognizer> _panGesture;
+    std::unique_ptr<TwoFingerRecognizer> _scaleGesture;
+    std::unique_ptr<LongPressRecognizer> _longPressGesture;
+    std::unique_ptr<SwipeRecognizer> _swipeGesture;
+    std::unique_ptr<TwoFingerRecognizer> _rotateGesture;
 };

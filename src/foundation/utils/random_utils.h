@@ -1,6 +1,8 @@
 // The generator that the game's integer draws share, shuffles and a small sort.
 #pragma once
 
+#include <functional>
+#include <ranges>
 #include <stack>
 #include <string_view>
 #include <utility>
@@ -45,9 +47,13 @@ void ShuffleList(List& list) {
     ShuffleWith(SharedRandom(), list);
 }
 
-/// `isHigher(a, b)` says that `a` must stand before `b`. Not stable, and quadratic: for short lists.
-template <class List, class Compare>
-void BubbleSort(List& list, Compare isHigher) {
+/// True when `a` must stand before `b`.
+template <class T>
+using BubbleSortCompare = std::function<bool(const T& a, const T& b)>;
+
+/// Not stable, and quadratic: for short lists.
+template <class List>
+void BubbleSort(List& list, const BubbleSortCompare<std::ranges::range_value_t<List>>& isHigher) {
     for (int i = static_cast<int>(std::size(list)) - 1; i > 0; --i) {
         for (int j = 0; j < i; ++j) {
             if (isHigher(list[i], list[j])) std::swap(list[i], list[j]);

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "foundation/audio/audio_data.h"
 #include "platform/log.h"
 #include "ui/popup/ui_popup_manager.h"
 #include "ui/utils/rect_transform_extensions.h"
@@ -151,6 +152,6 @@ void UIPopup::FadeWhole(float alpha, const UIAnimationBehavior& behavior) {
 }
 
 void UIPopup::OnOverlayClick() {
-    PlayInterfaceSound("TapButton");
+    PlayInterfaceSound(EnumName(AudioName::TapButton));
     Hide(false);
 }

@@ -61,6 +61,22 @@ TEST_F(Pools, ATimedObjectGoesBackToItsPoolOrIsDestroyed) {
     EXPECT_EQ(pool.Get(), pooled);
 }
 
+TEST_F(Pools, ATimedObjectTakenBackEarlyIsStackedOnce) {
+    Pool pool(Spark(2), shelf);
+    const auto early = pool.Get();
+    early->ObjectPool = pool;
+    game.Run(1);
+    pool.RemoveAll();
+    game.Run(1.5f);
+    EXPECT_EQ(pool.Get(), early);
+    EXPECT_NE(pool.Get(), early) << "its first timer gave it back a second time";
+
+    game.Run(1.5f);
+    EXPECT_TRUE(early->GetObject().IsActive()) << "it has a whole life again";
+    game.Run(0.6f);
+    EXPECT_FALSE(early->GetObject().IsActive());
+}
+
 TEST_F(Pools, ASceneItemReturnsOnceHoweverItIsSwitchedOff) {
     const auto pool = game.SpawnJson(R"({
         "components": {"TamselObjectPool": {"_prefabItem": "Icon", "_transContainer": "."}},

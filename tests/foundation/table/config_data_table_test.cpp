@@ -108,6 +108,10 @@ TEST_F(Tables, FilesAndAssetsEndLinesInAnyWay) {
     table.LoadFromAssetPath("../farm");
     EXPECT_EQ(game.CountLogged(LogLevel::Info, "not found or not readable"), 1);
 
+    std::ofstream(game.SaveFolder() + "/pasture.csv") << "header\n5\tBarley\tField\n";
+    game.WriteAsset("pasture.csv", "header\n6\tBarley\tHidden");
+    table.LoadFromAssetPath("pasture");
+
     const TextAsset asset{.text = "header\r\n2\tWheat\tEast\r\n"};
     table.LoadFromAssetBundle(&asset, "east");
     table.LoadFromAssetBundle(nullptr, "none");
@@ -117,7 +121,7 @@ TEST_F(Tables, FilesAndAssetsEndLinesInAnyWay) {
     std::ofstream(path).write(reinterpret_cast<const char*>(wide.data()), std::ssize(wide) * 2);
     table.LoadFromFilePath(path);
     EXPECT_THROW(table.LoadFromFilePath(path + "x"), std::system_error);
-    EXPECT_THAT(Names(), ElementsAre("North", "East", "Süd🌾"));
+    EXPECT_THAT(Names(), ElementsAre("North", "Field", "East", "Süd🌾"));
 }
 
 struct MixedRecord {
