@@ -28,7 +28,6 @@ public:
     static void Describe(Fields<BuildingSlider>& fields);
 
     void SetValue(float value) { _mat["_FillAmount"] = value; }
-    const Material& GetMaterial() const { return _mat; }
 
 private:
     Material _mat;

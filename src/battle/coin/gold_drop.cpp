@@ -50,7 +50,7 @@ void GoldDrop::Describe(Fields<GoldDrop>& fields) {
     fields.Optional("_collectRadius", &GoldDrop::_collectRadius);
     fields.Optional("_collectAnchor", &GoldDrop::_collectAnchor);
     fields.Optional("_sound", &GoldDrop::_sound);
-    fields.Optional("_poolId", &GoldDrop::_poolId);
+    fields.Optional("_id", &GoldDrop::_id);
 }
 
 void GoldDrop::Setup(Ref<BexObjectPool<TD::Coin>> /*pool*/, Ref<TD::Unit> enemy) {

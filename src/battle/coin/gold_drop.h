@@ -31,7 +31,7 @@ public:
 
     void Setup(Ref<BexObjectPool<TD::Coin>> pool, Ref<TD::Unit> enemy) override;
     void UpdateDt(float dt) override;
-    const std::string& GetPoolId() const override { return _poolId; }
+    const std::string& GetPoolId() const override { return _id; }
 
     /// Widened by the battle's pick-up factor.
     float GetCollectRadius() const;
@@ -52,7 +52,7 @@ private:
     float _collectRadius = 1;
     Vec3 _collectAnchor{0};  // from the hero's feet to where the flight ends
     Ref<GoldDropSound> _sound;
-    std::string _poolId;
+    std::string _id;  // of its pool
 
     Ref<TD::Unit> _hero;
     int _amount = 0;

@@ -24,30 +24,34 @@ float GetDistance(Vec2Int a, Vec2Int b) {
 }
 
 /// One search. Its nodes lie in one array with a blocked border round the grid, so a neighbour is an
-/// offset and needs no bounds check.
+/// offset and needs no bounds check. Each node is made fresh with the search.
 class RouteSearch {
 public:
     RouteSearch(GridMap& grid, Vec2Int end, const BuildingFilter& filter)
         : _grid(grid), _end(end), _stride(grid.GridMapData().heightCellNum + 2) {
         const GridData& data = grid.GridMapData();
         _nodes.resize(static_cast<size_t>(data.widthCellNum + 2) * _stride);
+        _flags.resize(_nodes.size());
         for (int x = 0; x < data.widthCellNum; ++x) {
             for (int y = 0; y < data.heightCellNum; ++y)
-                NodeAt({x, y}).isPassable = IsCellWalkable(grid.GetCell(x, y), filter);
+                _flags[IndexOf({x, y})] = IsCellWalkable(grid.GetCell(x, y), filter) ? kPassable : 0;
         }
         _opened.reserve(_nodes.size());
     }
 
     std::optional<Route> From(Vec2Int start) {
-        Reach(start, 0, kNone);
+        Reach(NodeAt(start), start, 0, nullptr);
         while (!_open.empty()) {
-            const Vec2Int cell = _opened[static_cast<Rank>(_open.top())];
+            Node& current = *_opened[static_cast<Rank>(_open.top())];
             _open.pop();
-            if (cell == _end) return RetracePath();
-            Node& node = NodeAt(cell);
-            if (node.isClosed) continue;
-            node.isClosed = true;
-            ReachNeighbors(cell, node);
+            if (current.Cell() == _end) return RetracePath(current);
+            uint8_t& flags = _flags[IndexOf(current.Cell())];
+            if (flags & kClosed) continue;
+            flags |= kClosed;
+            GetNeighbors(current, [&](Vec2Int cell) {
+                if (!(_flags[IndexOf(cell)] & kClosed))
+                    Reach(NodeAt(cell), cell, current.GCost + GetDistance(current.Cell(), cell), &current);
+            });
         }
         return std::nullopt;
     }
@@ -57,55 +61,68 @@ private:
     using Rank = uint32_t;
     static constexpr Rank kNone = std::numeric_limits<Rank>::max();
 
+    /// The search's record of a cell, filled in when the cell is first opened.
     struct Node {
-        float gCost = 0;
+        int X = 0;
+        int Y = 0;
+        float GCost = 0;  // of the best route known from the start
+        float HCost = 0;  // estimated from here to the end
+        const Node* Parent = nullptr;
         Rank rank = kNone;
-        Rank parent = kNone;
-        bool isPassable = false;
-        bool isClosed = false;
+
+        float FCost() const { return GCost + HCost; }
+        Vec2Int Cell() const { return {X, Y}; }
     };
 
-    Node& NodeAt(Vec2Int cell) { return _nodes[(cell.x + 1) * _stride + cell.y + 1]; }
+    static constexpr uint8_t kPassable = 1;
+    static constexpr uint8_t kClosed = 2;
 
-    void ReachNeighbors(Vec2Int cell, const Node& node) {
-        const auto step = [&](Vec2Int by) {
-            const Node& next = NodeAt(cell + by);
-            if (next.isClosed || !(next.isPassable || cell + by == _end)) return;
-            Reach(cell + by, node.gCost + GetDistance(by, {0, 0}), node.rank);
+    size_t IndexOf(Vec2Int cell) const { return (cell.x + 1) * _stride + cell.y + 1; }
+    Node& NodeAt(Vec2Int cell) { return _nodes[IndexOf(cell)]; }
+    bool IsPassable(Vec2Int cell) const { return _flags[IndexOf(cell)] & kPassable; }
+
+    /// Calls `visit` with each neighbour that may be entered, in the order in which they are opened.
+    template <class Visit>
+    void GetNeighbors(const Node& node, Visit visit) {
+        const Vec2Int cell = node.Cell();
+        const auto take = [&](Vec2Int by) {
+            if (IsPassable(cell + by) || cell + by == _end) visit(cell + by);
         };
-        step({-1, 0});
-        step({1, 0});
-        step({0, -1});
-        step({0, 1});
+        take({-1, 0});
+        take({1, 0});
+        take({0, -1});
+        take({0, 1});
         for (const int i : {-1, 1}) {
-            if (!NodeAt({cell.x + i, cell.y}).isPassable) continue;
+            if (!IsPassable({cell.x + i, cell.y})) continue;
             for (const int j : {-1, 1}) {
-                if (NodeAt({cell.x, cell.y + j}).isPassable) step({i, j});
+                if (IsPassable({cell.x, cell.y + j})) take({i, j});
             }
         }
     }
 
     /// A cheaper way to an open cell queues it again under its first rank. The dearer entry comes up
     /// later and finds the cell closed.
-    void Reach(Vec2Int cell, float gCost, Rank parent) {
-        Node& node = NodeAt(cell);
+    void Reach(Node& node, Vec2Int cell, float gCost, const Node* parent) {
         if (node.rank == kNone) {
+            node.X = cell.x;
+            node.Y = cell.y;
+            node.HCost = GetDistance(cell, _end);
             node.rank = static_cast<Rank>(_opened.size());
-            _opened.push_back(cell);
-        } else if (gCost >= node.gCost) {
+            _opened.push_back(&node);
+        } else if (gCost >= node.GCost) {
             return;
         }
-        node.gCost = gCost;
-        node.parent = parent;
+        node.GCost = gCost;
+        node.Parent = parent;
         // Floats that are not negative are ordered like their bits.
-        const uint64_t fCost = std::bit_cast<uint32_t>(gCost + GetDistance(cell, _end));
+        const uint64_t fCost = std::bit_cast<uint32_t>(node.FCost());
         _open.push(fCost << 32 | node.rank);
     }
 
-    Route RetracePath() {
+    Route RetracePath(const Node& end) {
         Route route;
-        for (Vec2Int cell = _end; NodeAt(cell).parent != kNone; cell = _opened[NodeAt(cell).parent])
-            route.push_back(_grid.GetCellWorldCenterPosition(cell.x, cell.y));
+        for (const Node* node = &end; node->Parent; node = node->Parent)
+            route.push_back(_grid.GetCellWorldCenterPosition(node->X, node->Y));
         std::ranges::reverse(route);
         return route;
     }
@@ -114,7 +131,8 @@ private:
     const Vec2Int _end;
     const int _stride;
     std::vector<Node> _nodes;
-    std::vector<Vec2Int> _opened;  // by rank
+    std::vector<uint8_t> _flags;  // of each cell: passable, closed
+    std::vector<Node*> _opened;   // by rank
     /// The estimated total in the upper half of each entry, the rank in the lower.
     std::priority_queue<uint64_t, std::vector<uint64_t>, std::greater<>> _open;
 };
