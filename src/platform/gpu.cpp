@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -45,6 +46,13 @@ bool IsOpenGl(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
+constexpr int64_t kBytesPerTexel = sizeof(Rgba);
+
+int64_t& AllTextureBytes() {
+    static int64_t bytes = 0;
+    return bytes;
+}
+
 template <class Function>
 Function* GlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
@@ -52,9 +60,20 @@ Function* GlFunction(const char* name) {
 
 }  // namespace
 
+GpuTexture::GpuTexture(std::weak_ptr<SDL_Renderer> owner, SDL_Texture* texture, glm::ivec2 size)
+    : _owner(std::move(owner)), _texture(texture), _size(size) {
+    Count(kBytesPerTexel * size.x * size.y);
+}
+
 GpuTexture::~GpuTexture() {
+    Count(-_bytes);
     // A renderer takes its textures with it.
     if (!_owner.expired()) SDL_DestroyTexture(_texture);
+}
+
+void GpuTexture::Count(int64_t bytes) {
+    _bytes += bytes;
+    AllTextureBytes() += bytes;
 }
 
 Gpu::Gpu(Window& window) : _window(window) {
@@ -114,9 +133,16 @@ void Gpu::Prefilter(GpuTexture& texture) {
     if (SDL_GL_BindTexture(texture._texture, nullptr, nullptr) != 0) return;
     setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
     generate(GL_TEXTURE_2D);
+    if (!std::exchange(texture._hasHalfSize, true)) {
+        texture.Count(kBytesPerTexel * std::max(texture._size.x / 2, 1) * std::max(texture._size.y / 2, 1));
+    }
     setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kPrefilterBias);
     SDL_GL_UnbindTexture(texture._texture);
+}
+
+int64_t Gpu::TextureBytes() {
+    return AllTextureBytes();
 }
 
 void Gpu::SetTarget(GpuTexture* target) {

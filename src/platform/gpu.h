@@ -2,6 +2,7 @@
 // All colour on the device is premultiplied by its alpha, so filtered edges have no dark fringe.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -34,12 +35,14 @@ public:
 
 private:
     friend class Gpu;
-    GpuTexture(std::weak_ptr<SDL_Renderer> owner, SDL_Texture* texture, glm::ivec2 size)
-        : _owner(std::move(owner)), _texture(texture), _size(size) {}
+    GpuTexture(std::weak_ptr<SDL_Renderer> owner, SDL_Texture* texture, glm::ivec2 size);
+    void Count(int64_t bytes);
 
     std::weak_ptr<SDL_Renderer> _owner;
     SDL_Texture* _texture;
     glm::ivec2 _size;
+    int64_t _bytes = 0;  // what it holds on the device
+    bool _hasHalfSize = false;
 };
 
 class Gpu {
@@ -57,6 +60,8 @@ public:
     /// A texture that can also be drawn into.
     std::unique_ptr<GpuTexture> MakeTarget(glm::ivec2 size);
     bool Owns(const GpuTexture& texture) const { return texture._owner.lock() == _renderer; }
+    /// What the textures of every device hold, half-size copies and drawing targets included.
+    static int64_t TextureBytes();
 
     /// Copies `rowCount` rows of `pixels`, which is as large as the texture, from `firstRow` down.
     void Upload(GpuTexture& texture, const Bitmap& pixels, int firstRow, int rowCount);

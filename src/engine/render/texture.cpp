@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -13,11 +14,29 @@ void DrainColor(Bitmap& bitmap) {
     for (Rgba& pixel : bitmap.Pixels()) pixel = pixel.Gray();
 }
 
+/// Never destroyed: textures in static holders outlive any static set.
+std::set<const Texture*>& LiveTextures() {
+    static auto* const textures = new std::set<const Texture*>;
+    return *textures;
+}
+
 }  // namespace
 
-Texture::Texture(Vec2Int size) : _size(size) {}
+Texture::Texture(Vec2Int size) : _size(size) {
+    LiveTextures().insert(this);
+}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    LiveTextures().erase(this);
+}
+
+int64_t Texture::HeldBytes() {
+    int64_t bytes = 0;
+    for (const Texture* texture : LiveTextures()) {
+        if (texture->_pixels) bytes += static_cast<int64_t>(texture->_pixels->Pixels().size_bytes());
+    }
+    return bytes;
+}
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     std::shared_ptr<Texture> texture(new Texture(Bitmap::SizeOfPng(path)));

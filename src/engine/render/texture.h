@@ -37,6 +37,9 @@ public:
     /// The copy on `gpu`, brought up to date.
     const GpuTexture& On(Gpu& gpu);
 
+    /// What the pixels that all textures keep in main memory take.
+    static int64_t HeldBytes();
+
 private:
     explicit Texture(Vec2Int size);
 
