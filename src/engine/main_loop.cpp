@@ -52,7 +52,7 @@ MainLoop::MainLoop(const std::string& title)
 void MainLoop::SetIcon(const Sprite& icon) {
     const Vec2Int topLeft = glm::round(icon.uv.At({0, 1}) * icon.texture->Size());
     const Vec2Int size = Vec2Int(glm::round(icon.uv.At({1, 0}) * icon.texture->Size())) - topLeft;
-    _display->window.SetIcon(icon.texture->Pixels().Crop({topLeft.x, topLeft.y, size.x, size.y}));
+    _display->window.SetIcon(icon.texture->Read({topLeft.x, topLeft.y, size.x, size.y}));
 }
 
 void MainLoop::Run(Runtime& runtime) {

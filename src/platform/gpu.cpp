@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include "platform/window.h"
 
@@ -26,19 +27,6 @@ SDL_BlendMode ToBlendMode(Gpu::Blend blend) {
 
 SDL_Rect ToSdl(PixelRect rect) {
     return {rect.x, rect.y, rect.width, rect.height};
-}
-
-Rgba Premultiplied(Rgba p) {
-    const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * p.a + 127) / 255); };
-    return {scale(p.r), scale(p.g), scale(p.b), p.a};
-}
-
-Rgba Straight(Rgba p) {
-    if (p.a == 0 || p.a == 255) return p;
-    const auto scale = [&](uint8_t channel) {
-        return static_cast<uint8_t>(std::min(channel * 255 / p.a, 255));
-    };
-    return {scale(p.r), scale(p.g), scale(p.b), p.a};
 }
 
 bool IsOpenGl(SDL_Renderer* renderer) {
@@ -115,27 +103,47 @@ void Gpu::Upload(GpuTexture& texture, const Bitmap& pixels, int firstRow, int ro
     for (int row = firstRow, end = firstRow + rowCount; row < end; row += kBandRows) {
         const SDL_Rect area{0, row, pixels.Width(), std::min(kBandRows, end - row)};
         Bitmap band = pixels.Crop({area.x, area.y, area.w, area.h});
-        for (Rgba& pixel : band.Pixels()) pixel = Premultiplied(pixel);
+        for (Rgba& pixel : band.Pixels()) pixel = pixel.Premultiplied();
         SDL_UpdateTexture(texture._texture, &area, band.Pixels().data(),
                           area.w * static_cast<int>(sizeof(Rgba)));
     }
 }
 
+void Gpu::UploadPage(GpuTexture& texture, const PageFile& page) {
+    if (page.GetHeader().size != texture._size) throw std::invalid_argument("A page must fit its texture");
+    SDL_UpdateTexture(texture._texture, nullptr, page.Texels().data(),
+                      texture._size.x * static_cast<int>(sizeof(Rgba)));
+    if (!page.HalfSize().empty()) AddHalfSize(texture, page.HalfSize().data());
+}
+
 void Gpu::Prefilter(GpuTexture& texture) {
+    AddHalfSize(texture, nullptr);
+}
+
+void Gpu::AddHalfSize(GpuTexture& texture, const Rgba* texels) {
     // SDL has no mipmaps, so they are set up behind its back. Deeper levels would mix an atlas's sprites.
     if (!IsOpenGl(_renderer.get())) return;
     const auto setInt = GlFunction<void APIENTRY(GLenum, GLenum, GLint)>("glTexParameteri");
     const auto setFloat = GlFunction<void APIENTRY(GLenum, GLenum, GLfloat)>("glTexParameterf");
     const auto generate = GlFunction<void APIENTRY(GLenum)>("glGenerateMipmap");
-    if (!setInt || !setFloat || !generate) return;
+    const auto store = GlFunction<void APIENTRY(GLenum, GLint)>("glPixelStorei");
+    const auto define =
+        GlFunction<void APIENTRY(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>(
+            "glTexImage2D");
+    if (!setInt || !setFloat || !generate || !store || !define) return;
 
     SDL_RenderFlush(_renderer.get());
     if (SDL_GL_BindTexture(texture._texture, nullptr, nullptr) != 0) return;
+    const glm::ivec2 halfSize = glm::max(texture._size / 2, 1);
     setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-    generate(GL_TEXTURE_2D);
-    if (!std::exchange(texture._hasHalfSize, true)) {
-        texture.Count(kBytesPerTexel * std::max(texture._size.x / 2, 1) * std::max(texture._size.y / 2, 1));
+    if (texels) {
+        store(GL_UNPACK_ROW_LENGTH, halfSize.x);
+        store(GL_UNPACK_ALIGNMENT, 4);
+        define(GL_TEXTURE_2D, 1, GL_RGBA8, halfSize.x, halfSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    } else {
+        generate(GL_TEXTURE_2D);
     }
+    if (!std::exchange(texture._hasHalfSize, true)) texture.Count(kBytesPerTexel * halfSize.x * halfSize.y);
     setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kPrefilterBias);
     SDL_GL_UnbindTexture(texture._texture);
@@ -190,7 +198,7 @@ Bitmap Gpu::Read() {
                              picture.Width() * static_cast<int>(sizeof(Rgba))) != 0) {
         throw std::runtime_error(fmt::format("Cannot read the picture back: {}", SDL_GetError()));
     }
-    for (Rgba& pixel : picture.Pixels()) pixel = Straight(pixel);
+    for (Rgba& pixel : picture.Pixels()) pixel = pixel.Straight();
     return picture;
 }
 

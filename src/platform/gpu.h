@@ -67,6 +67,8 @@ public:
     void Upload(GpuTexture& texture, const Bitmap& pixels, int firstRow, int rowCount);
     /// Adds a half-size copy, which is sampled where the texture is drawn too small to filter well.
     void Prefilter(GpuTexture& texture);
+    /// Copies all of `page`, which is as large as the texture, with its half-size copy if it has one.
+    void UploadPage(GpuTexture& texture, const PageFile& page);
 
     /// Later calls draw into `target`, or with null into the window between its bars. Drops the clip.
     void SetTarget(GpuTexture* target);
@@ -83,6 +85,8 @@ public:
 
 private:
     std::unique_ptr<GpuTexture> Make(glm::ivec2 size, int access);
+    /// Made on the device from the full size when `texels` is null.
+    void AddHalfSize(GpuTexture& texture, const Rgba* texels);
 
     Window& _window;
     std::shared_ptr<SDL_Renderer> _renderer;

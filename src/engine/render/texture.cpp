@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr std::string_view kPageExtension = ".page";
+
 void DrainColor(Bitmap& bitmap) {
     for (Rgba& pixel : bitmap.Pixels()) pixel = pixel.Gray();
 }
@@ -30,6 +32,17 @@ Texture::~Texture() {
     LiveTextures().erase(this);
 }
 
+bool Texture::UploadPage(Gpu& gpu) {
+    try {
+        gpu.UploadPage(*_uploaded, PageFile(_path));
+        return true;
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        _path.clear();  // so it reads as clear
+        return false;
+    }
+}
+
 int64_t Texture::HeldBytes() {
     int64_t bytes = 0;
     for (const Texture* texture : LiveTextures()) {
@@ -39,8 +52,16 @@ int64_t Texture::HeldBytes() {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    std::shared_ptr<Texture> texture(new Texture(Bitmap::SizeOfPng(path)));
+    if (!path.ends_with(kPageExtension)) {
+        std::shared_ptr<Texture> texture(new Texture(Bitmap::SizeOfPng(path)));
+        texture->_path = path;
+        return texture;
+    }
+    const PageFile::Header header = PageFile::ReadHeader(path);
+    std::shared_ptr<Texture> texture(new Texture(header.size));
     texture->_path = path;
+    texture->_isPage = true;
+    texture->_isPrefiltered = header.hasHalfSize;
     return texture;
 }
 
@@ -61,13 +82,26 @@ std::shared_ptr<Texture> Texture::MakeStencilPage(int size) {
 const Bitmap& Texture::Pixels() {
     if (_pixels) return *_pixels;
     try {
-        if (!_path.empty()) _pixels = Bitmap::Load(_path);
+        if (!_path.empty())
+            _pixels = _isPage ? PageFile(_path).Crop({0, 0, _size.x, _size.y}) : Bitmap::Load(_path);
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
     }
     if (!_pixels) _pixels.emplace(_size.x, _size.y);
     if (_isGray && !_path.empty()) DrainColor(*_pixels);
     return *_pixels;
+}
+
+Bitmap Texture::Read(PixelRect area) {
+    if (_pixels || !_isPage) return Pixels().Crop(area);
+    try {
+        Bitmap part = PageFile(_path).Crop(area);
+        if (_isGray) DrainColor(part);
+        return part;
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        return Bitmap(area.width, area.height);
+    }
 }
 
 void Texture::Write(const Bitmap& patch, int x, int y) {
@@ -86,6 +120,7 @@ Texture& Texture::Gray() {
     _gray.reset(new Texture(_size));
     _gray->_isGray = true;
     _gray->_path = _path;
+    _gray->_isPage = _isPage;
     if (_pixels) DrainColor(_gray->_pixels.emplace(*_pixels));
     return *_gray;
 }
@@ -96,7 +131,9 @@ const GpuTexture& Texture::On(Gpu& gpu) {
         _staleFrom = 0;
         _staleTo = _size.y;
     }
-    if (_staleFrom < _staleTo) {
+    if (_staleFrom < _staleTo && !_pixels && _isPage && !_isGray && UploadPage(gpu)) {
+        _staleFrom = _staleTo = 0;
+    } else if (_staleFrom < _staleTo) {
         gpu.Upload(*_uploaded, Pixels(), _staleFrom, _staleTo - _staleFrom);
         if (_isPrefiltered) gpu.Prefilter(*_uploaded);
         _staleFrom = _staleTo = 0;

@@ -15,7 +15,8 @@ class GpuTexture;
 /// Always held by a `shared_ptr`.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    /// Reads only the PNG file's header for now. Throws an error that names the file.
+    /// Reads only the header of the PNG file or texture page (`.page`) for now. Throws an error that
+    /// names the file.
     static std::shared_ptr<Texture> Load(const std::string& path);
     static std::shared_ptr<Texture> From(Bitmap pixels);
     /// A clear page for white shapes that are added with `Write` as they are needed.
@@ -28,6 +29,8 @@ public:
 
     /// Decodes the file when needed. A broken one is logged and reads as clear. Good until the next paint.
     const Bitmap& Pixels();
+    /// The pixels of `area`, which of a page are read on their own.
+    Bitmap Read(PixelRect area);
     /// Overwrites pixels with `patch`, its top left at (x, y).
     void Write(const Bitmap& patch, int x, int y);
 
@@ -42,10 +45,13 @@ public:
 
 private:
     explicit Texture(Vec2Int size);
+    /// False, having logged why, when the page cannot be read.
+    bool UploadPage(Gpu& gpu);
 
     Vec2Int _size;
     std::string _path;              // where the pixels come from, if not from memory
     std::optional<Bitmap> _pixels;  // those of a file are let go after the upload
+    bool _isPage = false;           // the file is a texture page, which goes to the device as it stands
     bool _isGray = false;
     bool _isPrefiltered = true;
     std::shared_ptr<Texture> _gray;
