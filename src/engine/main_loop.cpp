@@ -16,6 +16,8 @@
 namespace {
 
 constexpr double kMebibyte = 1 << 20;
+/// Ten seconds at the usual rate. A page comes back from its file within milliseconds.
+constexpr int kFramesToKeepAnIdlePage = 600;
 
 /// With DASKOR_MEASURE set, logs when each scene is first on the screen and what textures hold.
 class Meter {
@@ -65,6 +67,7 @@ void MainLoop::Run(Runtime& runtime) {
         PumpEvents(runtime);
         meter.BeforeFrame();
         runtime.Step(seconds);
+        Texture::ForgetIdlePages(kFramesToKeepAnIdlePage);
         meter.AfterFrame();
     }
 }

@@ -16,9 +16,11 @@ void DrainColor(Bitmap& bitmap) {
     for (Rgba& pixel : bitmap.Pixels()) pixel = pixel.Gray();
 }
 
+int64_t framesCounted = 0;
+
 /// Never destroyed: textures in static holders outlive any static set.
-std::set<const Texture*>& LiveTextures() {
-    static auto* const textures = new std::set<const Texture*>;
+std::set<Texture*>& LiveTextures() {
+    static auto* const textures = new std::set<Texture*>;
     return *textures;
 }
 
@@ -40,6 +42,14 @@ bool Texture::UploadPage(Gpu& gpu) {
         Log::Error("{}", error.what());
         _path.clear();  // so it reads as clear
         return false;
+    }
+}
+
+void Texture::ForgetIdlePages(int frames) {
+    ++framesCounted;
+    for (Texture* texture : LiveTextures()) {
+        if (texture->_isPage && !texture->_pixels && framesCounted - texture->_lastPainted > frames)
+            texture->_uploaded.reset();
     }
 }
 
@@ -126,6 +136,7 @@ Texture& Texture::Gray() {
 }
 
 const GpuTexture& Texture::On(Gpu& gpu) {
+    _lastPainted = framesCounted;
     if (!_uploaded || !gpu.Owns(*_uploaded)) {
         _uploaded = gpu.MakeTexture(_size);
         _staleFrom = 0;

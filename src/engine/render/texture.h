@@ -42,6 +42,9 @@ public:
 
     /// What the pixels that all textures keep in main memory take.
     static int64_t HeldBytes();
+    /// Counts a frame, and lets go of the device copies of the pages that none of the last `frames`
+    /// has painted. Such a page is read from its file again when it is next painted.
+    static void ForgetIdlePages(int frames);
 
 private:
     explicit Texture(Vec2Int size);
@@ -56,6 +59,7 @@ private:
     bool _isPrefiltered = true;
     std::shared_ptr<Texture> _gray;
     std::unique_ptr<GpuTexture> _uploaded;
-    int _staleFrom = 0;  // the rows that the device has not seen
+    int64_t _lastPainted = 0;  // by the count of `ForgetIdlePages`
+    int _staleFrom = 0;        // the rows that the device has not seen
     int _staleTo = 0;
 };
