@@ -16,6 +16,9 @@ void DrainColor(Bitmap& bitmap) {
     for (Rgba& pixel : bitmap.Pixels()) pixel = pixel.Gray();
 }
 
+/// Gray copies of single regions share pages this large. A larger region grays its whole texture.
+constexpr int kGrayPageSide = 1024;
+
 int64_t framesCounted = 0;
 
 /// Never destroyed: textures in static holders outlive any static set.
@@ -119,6 +122,7 @@ void Texture::Write(const Bitmap& patch, int x, int y) {
     _path.clear();  // the file no longer tells the whole picture
     _pixels->Paste(patch, x, y);
     _gray.reset();
+    _grayCopies.clear();
     _staleFrom = std::max(_staleFrom < _staleTo ? std::min(_staleFrom, y) : y, 0);
     _staleTo = std::min(std::max(_staleTo, y + patch.Height()), _size.y);
 }
@@ -129,10 +133,72 @@ Texture& Texture::Gray() {
 
     _gray.reset(new Texture(_size));
     _gray->_isGray = true;
+    _gray->_grayOf = weak_from_this();
     _gray->_path = _path;
     _gray->_isPage = _isPage;
     if (_pixels) DrainColor(_gray->_pixels.emplace(*_pixels));
     return *_gray;
+}
+
+Texture& Texture::Gray(std::span<Vertex, 4> quad) {
+    if (_isGray) return *this;
+    Vec2 center{};
+    for (const Vertex& corner : quad) center += corner.uv / 4.0f;
+    const GrayCopy* copy = GrayCopyAt(center * Size());
+    if (!copy) return Gray();
+
+    const Vec2 shift = copy->at - Vec2Int(copy->from.x, copy->from.y);
+    for (Vertex& corner : quad) corner.uv = (corner.uv * Size() + shift) / copy->page->Size();
+    return *copy->page;
+}
+
+const Texture::GrayCopy* Texture::GrayCopyAt(Vec2 texel) {
+    const auto holds = [&](const PixelRect& area) {
+        return texel.x >= area.x && texel.y >= area.y && texel.x < area.x + area.width &&
+               texel.y < area.y + area.height;
+    };
+    for (const GrayCopy& copy : _grayCopies) {
+        if (holds(copy.from)) return &copy;
+    }
+    const auto region = std::ranges::find_if(_regions, holds);
+    if (region == _regions.end() || region->width > kGrayPageSide || region->height > kGrayPageSide)
+        return nullptr;
+
+    // Shelved like glyphs, at even places, so that the half-size copy keeps neighbours apart.
+    static std::shared_ptr<Texture> page;
+    static Vec2Int cursor;
+    static int rowHeight = 0;
+    const Vec2Int cell = (Vec2Int(region->width, region->height) + 1) / 2 * 2;
+    if (cursor.x + cell.x > kGrayPageSide) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
+    if (!page || cursor.y + cell.y > kGrayPageSide) {
+        // A full page is left to the copies on it.
+        page.reset(new Texture(Vec2Int(kGrayPageSide)));
+        page->_isGray = true;
+        cursor = {};
+        rowHeight = 0;
+    }
+    Bitmap patch = Read(*region);
+    DrainColor(patch);
+    page->Write(patch, cursor.x, cursor.y);
+    page->_grayCopies.push_back({*region, weak_from_this(), nullptr, cursor});
+    _grayCopies.push_back({*region, weak_from_this(), page, cursor});
+    cursor.x += cell.x;
+    rowHeight = std::max(rowHeight, cell.y);
+    return &_grayCopies.back();
+}
+
+std::optional<std::pair<std::shared_ptr<const Texture>, Vec2>> Texture::GraySource(Vec2 uv) const {
+    if (const auto source = _grayOf.lock()) return std::pair{source, uv};
+    const Vec2 texel = uv * Size();
+    for (const GrayCopy& copy : _grayCopies) {
+        if (copy.page) continue;  // a copy made of this texture, not one held on it
+        const Vec2 inCopy = texel - Vec2(copy.at);
+        if (inCopy.x < 0 || inCopy.y < 0 || inCopy.x >= copy.from.width || inCopy.y >= copy.from.height)
+            continue;
+        if (const auto source = copy.source.lock())
+            return std::pair{source, (inCopy + Vec2(copy.from.x, copy.from.y)) / source->Size()};
+    }
+    return std::nullopt;
 }
 
 const GpuTexture& Texture::On(Gpu& gpu) {

@@ -4,13 +4,14 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/math/math.h"
 #include "platform/bitmap.h"
-
-class Gpu;
-class GpuTexture;
+#include "platform/gpu.h"
 
 /// Always held by a `shared_ptr`.
 class Texture : public std::enable_shared_from_this<Texture> {
@@ -36,6 +37,13 @@ public:
 
     /// The same picture without colour, made when first asked for.
     Texture& Gray();
+    /// Where what `quad` shows lies without colour, and points its texture coordinates there. Within a
+    /// region, only that region is grayed, onto a page shared with others; elsewhere the whole texture is.
+    Texture& Gray(std::span<Vertex, 4> quad);
+    /// Marks a rectangle, such as a sprite and its padding, that is grayed on its own.
+    void AddRegion(PixelRect region) { _regions.push_back(region); }
+    /// For a gray copy, the texture and the coordinates that `uv` shows without colour; else nothing.
+    std::optional<std::pair<std::shared_ptr<const Texture>, Vec2>> GraySource(Vec2 uv) const;
 
     /// The copy on `gpu`, brought up to date.
     const GpuTexture& On(Gpu& gpu);
@@ -47,7 +55,16 @@ public:
     static void ForgetIdlePages(int frames);
 
 private:
+    /// A region's gray copy, on one of the pages that they share.
+    struct GrayCopy {
+        PixelRect from;
+        std::weak_ptr<const Texture> source;
+        std::shared_ptr<Texture> page;
+        Vec2Int at;  // its top left on the page
+    };
+
     explicit Texture(Vec2Int size);
+    const GrayCopy* GrayCopyAt(Vec2 texel);
     /// False, having logged why, when the page cannot be read.
     bool UploadPage(Gpu& gpu);
 
@@ -58,6 +75,9 @@ private:
     bool _isGray = false;
     bool _isPrefiltered = true;
     std::shared_ptr<Texture> _gray;
+    std::weak_ptr<const Texture> _grayOf;  // of a gray twin
+    std::vector<PixelRect> _regions;
+    std::vector<GrayCopy> _grayCopies;  // of a texture, of its regions; of a gray page, those it holds
     std::unique_ptr<GpuTexture> _uploaded;
     int64_t _lastPainted = 0;  // by the count of `ForgetIdlePages`
     int _staleFrom = 0;        // the rows that the device has not seen

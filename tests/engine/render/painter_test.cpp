@@ -120,6 +120,27 @@ TEST_F(Painting, AnIdlePageLeavesTheDeviceAndComesBackFromItsFile) {
     EXPECT_EQ(paintWhite(), kOpaqueWhite);
 }
 
+TEST_F(Painting, GraysOneSpriteOfAPageWithoutCopyingThePage) {
+    const SpritePtr button = RequireSprite("ui/button_green");
+    const auto paintButton = [&](bool isGray) {
+        list.Reset({16, 16}, 1);
+        list.SetGrayscale(isGray);
+        DrawSprite(list, *button, {}, {0, 0, 16, 16}, kOpaqueWhite);
+        return Paint().At(8, 8);
+    };
+    const Rgba colour = paintButton(false);
+    const int64_t before = Gpu::TextureBytes();
+
+    const Rgba gray = paintButton(true);
+
+    EXPECT_NE(colour, colour.Gray());
+    EXPECT_NEAR(gray.r, colour.Gray().r, 2);
+    EXPECT_EQ(gray.r, gray.b);
+    EXPECT_LT(Gpu::TextureBytes() - before,
+              int64_t{button->texture->Width()} * button->texture->Height() * 4);
+    EXPECT_TRUE(list.Find(*button).at(0).isGray);
+}
+
 }  // namespace
 
 #endif
