@@ -101,12 +101,14 @@ void Gpu::Upload(GpuTexture& texture, const Bitmap& pixels, int firstRow, int ro
     // In bands, so that a large page needs no second copy of itself.
     constexpr int kBandRows = 32;
     for (int row = firstRow, end = firstRow + rowCount; row < end; row += kBandRows) {
-        const SDL_Rect area{0, row, pixels.Width(), std::min(kBandRows, end - row)};
-        Bitmap band = pixels.Crop({area.x, area.y, area.w, area.h});
-        for (Rgba& pixel : band.Pixels()) pixel = pixel.Premultiplied();
-        SDL_UpdateTexture(texture._texture, &area, band.Pixels().data(),
-                          area.w * static_cast<int>(sizeof(Rgba)));
+        UploadRows(texture, pixels.Crop({0, row, pixels.Width(), std::min(kBandRows, end - row)}), row);
     }
+}
+
+void Gpu::UploadRows(GpuTexture& texture, Bitmap rows, int firstRow) {
+    for (Rgba& pixel : rows.Pixels()) pixel = pixel.Premultiplied();
+    const SDL_Rect area{0, firstRow, rows.Width(), rows.Height()};
+    SDL_UpdateTexture(texture._texture, &area, rows.Pixels().data(), area.w * static_cast<int>(sizeof(Rgba)));
 }
 
 void Gpu::UploadPage(GpuTexture& texture, const PageFile& page) {

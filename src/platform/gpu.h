@@ -65,6 +65,8 @@ public:
 
     /// Copies `rowCount` rows of `pixels`, which is as large as the texture, from `firstRow` down.
     void Upload(GpuTexture& texture, const Bitmap& pixels, int firstRow, int rowCount);
+    /// Copies `rows`, as wide as the texture, to it from `firstRow` down.
+    void UploadRows(GpuTexture& texture, Bitmap rows, int firstRow);
     /// Adds a half-size copy, which is sampled where the texture is drawn too small to filter well.
     void Prefilter(GpuTexture& texture);
     /// Copies all of `page`, which is as large as the texture, with its half-size copy if it has one.

@@ -60,6 +60,7 @@ int64_t Texture::HeldBytes() {
     int64_t bytes = 0;
     for (const Texture* texture : LiveTextures()) {
         if (texture->_pixels) bytes += static_cast<int64_t>(texture->_pixels->Pixels().size_bytes());
+        bytes += static_cast<int64_t>(texture->_coverage.size());
     }
     return bytes;
 }
@@ -89,11 +90,13 @@ std::shared_ptr<Texture> Texture::MakeStencilPage(int size) {
     std::shared_ptr<Texture> texture(new Texture(Vec2Int(size)));
     texture->_isGray = true;
     texture->_isPrefiltered = false;
+    texture->_coverage.assign(static_cast<size_t>(size) * size, 0);
     return texture;
 }
 
 const Bitmap& Texture::Pixels() {
     if (_pixels) return *_pixels;
+    if (!_coverage.empty()) return _pixels.emplace(CoveredRows(0, _size.y));
     try {
         if (!_path.empty())
             _pixels = _isPage ? PageFile(_path).Crop({0, 0, _size.x, _size.y}) : Bitmap::Load(_path);
@@ -117,10 +120,27 @@ Bitmap Texture::Read(PixelRect area) {
     }
 }
 
+Bitmap Texture::CoveredRows(int first, int count) const {
+    Bitmap rows(_size.x, count);
+    const auto coverage =
+        std::span(_coverage).subspan(static_cast<size_t>(first) * _size.x, rows.Pixels().size());
+    std::ranges::transform(coverage, rows.Pixels().begin(),
+                           [](uint8_t alpha) { return Rgba{255, 255, 255, alpha}; });
+    return rows;
+}
+
 void Texture::Write(const Bitmap& patch, int x, int y) {
-    Pixels();
-    _path.clear();  // the file no longer tells the whole picture
-    _pixels->Paste(patch, x, y);
+    if (_coverage.empty()) {
+        Pixels();
+        _path.clear();  // the file no longer tells the whole picture
+        _pixels->Paste(patch, x, y);
+    } else {
+        _pixels.reset();
+        for (int row = std::max(y, 0); row < std::min(y + patch.Height(), _size.y); ++row) {
+            for (int column = std::max(x, 0); column < std::min(x + patch.Width(), _size.x); ++column)
+                _coverage[static_cast<size_t>(row) * _size.x + column] = patch.At(column - x, row - y).a;
+        }
+    }
     _gray.reset();
     _grayCopies.clear();
     _staleFrom = std::max(_staleFrom < _staleTo ? std::min(_staleFrom, y) : y, 0);
@@ -209,6 +229,9 @@ const GpuTexture& Texture::On(Gpu& gpu) {
         _staleTo = _size.y;
     }
     if (_staleFrom < _staleTo && !_pixels && _isPage && !_isGray && UploadPage(gpu)) {
+        _staleFrom = _staleTo = 0;
+    } else if (_staleFrom < _staleTo && !_coverage.empty()) {
+        gpu.UploadRows(*_uploaded, CoveredRows(_staleFrom, _staleTo - _staleFrom), _staleFrom);
         _staleFrom = _staleTo = 0;
     } else if (_staleFrom < _staleTo) {
         gpu.Upload(*_uploaded, Pixels(), _staleFrom, _staleTo - _staleFrom);

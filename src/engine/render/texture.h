@@ -20,7 +20,8 @@ public:
     /// names the file.
     static std::shared_ptr<Texture> Load(const std::string& path);
     static std::shared_ptr<Texture> From(Bitmap pixels);
-    /// A clear page for white shapes that are added with `Write` as they are needed.
+    /// A clear page for white shapes that are added with `Write` as they are needed. It keeps only their
+    /// alpha in main memory.
     static std::shared_ptr<Texture> MakeStencilPage(int size);
     ~Texture();
 
@@ -65,6 +66,8 @@ private:
 
     explicit Texture(Vec2Int size);
     const GrayCopy* GrayCopyAt(Vec2 texel);
+    /// Those of a stencil page, white.
+    Bitmap CoveredRows(int first, int count) const;
     /// False, having logged why, when the page cannot be read.
     bool UploadPage(Gpu& gpu);
 
@@ -76,6 +79,7 @@ private:
     bool _isPrefiltered = true;
     std::shared_ptr<Texture> _gray;
     std::weak_ptr<const Texture> _grayOf;  // of a gray twin
+    std::vector<uint8_t> _coverage;        // a stencil page's alpha, which it holds instead of pixels
     std::vector<PixelRect> _regions;
     std::vector<GrayCopy> _grayCopies;  // of a texture, of its regions; of a gray page, those it holds
     std::unique_ptr<GpuTexture> _uploaded;
