@@ -16,8 +16,9 @@
 namespace {
 
 constexpr double kMebibyte = 1 << 20;
-/// Ten seconds at the usual rate. A page comes back from its file within milliseconds.
-constexpr int kFramesToKeepAnIdlePage = 600;
+/// Three seconds at the usual rate: long enough to outlast a scene change. A page comes back from its file
+/// in a few milliseconds.
+constexpr int kFramesToKeepAnIdlePage = 180;
 
 /// With DASKOR_MEASURE set, logs when each scene is first on the screen and what textures hold.
 class Meter {
