@@ -1,5 +1,5 @@
 # The asset build. Target `assets` turns assets/ into <build>/assets, beside the binaries:
-#   art/<atlas>/<sheet>.svg   ->  atlases/<atlas>.json and its pages
+#   art/<atlas>/<sheet>.svg   ->  atlases/<atlas>.json and its pages, <atlas>_<n>.page
 #   sound/<kind>/<clip>.*     ->  sounds/<clip>.wav
 #   the font                  ->  fonts/game.otf
 #   everything else           ->  copied
@@ -103,7 +103,7 @@ endforeach()
 # Removing a source runs CMake again, which here removes what was built from it.
 file(GLOB_RECURSE present "${asset_output}/*")
 foreach(file IN LISTS present)
-    string(REGEX REPLACE "(/atlases/[^/]+)_[0-9]+\\.png$" "\\1.json" owner "${file}")
+    string(REGEX REPLACE "(/atlases/[^/]+)_[0-9]+\\.page$" "\\1.json" owner "${file}")
     if(NOT owner IN_LIST built_assets)
         file(REMOVE "${file}")
     endif()

@@ -1,11 +1,51 @@
 #include "engine/main_loop.h"
 
+#include <cstdlib>
+#include <utility>
+
+#include "engine/core/scenes.h"
 #include "engine/input/pointer_queue.h"
 #include "engine/render/display.h"
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "platform/device.h"
 #include "platform/frame_pacer.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr double kMebibyte = 1 << 20;
+/// Three seconds at the usual rate: long enough to outlast a scene change. A page comes back from its file
+/// in a few milliseconds.
+constexpr int kFramesToKeepAnIdlePage = 180;
+
+/// With DASKOR_MEASURE set, logs when each scene is first on the screen and what textures hold.
+class Meter {
+public:
+    void BeforeFrame() { _drawn = Scenes::Get().CurrentName(); }
+
+    void AfterFrame() {
+        if (!_isOn) return;
+        if (!_drawn.empty() && _drawn != _lastShown) {
+            Log::Info("{} on the screen {} ms after the start", _drawn, Device::MillisecondsSinceStart());
+            _lastShown = _drawn;
+        }
+        const std::pair bytes(Gpu::TextureBytes(), Texture::HeldBytes());
+        if (bytes == _lastBytes) return;
+        Log::Info("textures: {:.1f} MiB on the device, {:.1f} MiB in main memory", bytes.first / kMebibyte,
+                  bytes.second / kMebibyte);
+        _lastBytes = bytes;
+    }
+
+private:
+    bool _isOn = std::getenv("DASKOR_MEASURE") != nullptr;
+    std::string _drawn;
+    std::string _lastShown;
+    std::pair<int64_t, int64_t> _lastBytes;
+};
+
+}  // namespace
 
 MainLoop::MainLoop(const std::string& title)
     : _display(std::make_shared<Display>(title, Window::Mode::Desktop)) {
@@ -15,17 +55,21 @@ MainLoop::MainLoop(const std::string& title)
 void MainLoop::SetIcon(const Sprite& icon) {
     const Vec2Int topLeft = glm::round(icon.uv.At({0, 1}) * icon.texture->Size());
     const Vec2Int size = Vec2Int(glm::round(icon.uv.At({1, 0}) * icon.texture->Size())) - topLeft;
-    _display->window.SetIcon(icon.texture->Pixels().Crop({topLeft.x, topLeft.y, size.x, size.y}));
+    _display->window.SetIcon(icon.texture->Read({topLeft.x, topLeft.y, size.x, size.y}));
 }
 
 void MainLoop::Run(Runtime& runtime) {
     Rendering::Get().SetDisplay(_display);
     _display->window.Show();
+    Meter meter;
     for (FramePacer pacer; !runtime.IsQuitRequested();) {
         // Events are read after the sleep, so that a frame shows the latest of them.
         const float seconds = pacer.Wait(runtime.TargetFrameRate());
         PumpEvents(runtime);
+        meter.BeforeFrame();
         runtime.Step(seconds);
+        Texture::ForgetIdlePages(kFramesToKeepAnIdlePage);
+        meter.AfterFrame();
     }
 }
 

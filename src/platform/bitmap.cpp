@@ -1,21 +1,52 @@
 #include "platform/bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <fstream>
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/sdl_surface.h"
 
 namespace {
 
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+constexpr std::string_view kPageStart{"DPAG"};
+/// The start, the width, the height and the number of sizes.
+constexpr size_t kPageHeaderBytes = kPageStart.size() + 3 * sizeof(uint32_t);
+/// Far more than any device takes; it keeps a broken header from asking for terabytes.
+constexpr int kMaxPageSide = 1 << 14;
 
 std::runtime_error Unreadable(const std::string& path, std::string_view reason) {
     return std::runtime_error(fmt::format("{}: cannot read the image: {}", path, reason));
+}
+
+/// The `N` numbers that follow `start` at the beginning of a file; nothing when it begins otherwise.
+template <size_t N>
+std::optional<std::array<uint32_t, N>> ReadStart(const std::string& path, std::string_view start) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw Unreadable(path, "it cannot be opened");
+    std::string found(start.size(), '\0');
+    std::array<uint32_t, N> numbers{};
+    file.read(found.data(), static_cast<std::streamsize>(found.size()))
+        .read(reinterpret_cast<char*>(numbers.data()), sizeof numbers);
+    if (!file || found != start) return std::nullopt;
+    return numbers;
+}
+
+size_t TexelBytes(const PageFile::Header& header) {
+    const size_t full = static_cast<size_t>(header.size.x) * header.size.y;
+    const size_t half = header.hasHalfSize ? static_cast<size_t>(std::max(header.size.x / 2, 1)) *
+                                                 std::max(header.size.y / 2, 1)
+                                           : 0;
+    return (full + half) * sizeof(Rgba);
 }
 
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
@@ -38,16 +69,10 @@ Bitmap Bitmap::Load(const std::string& path) {
 }
 
 glm::ivec2 Bitmap::SizeOfPng(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw Unreadable(path, "it cannot be opened");
-
-    char start[kPngStart.size()]{};
-    uint32_t size[2]{};
-    file.read(start, sizeof start).read(reinterpret_cast<char*>(size), sizeof size);
-    const glm::ivec2 result(SDL_SwapBE32(size[0]), SDL_SwapBE32(size[1]));
-    if (!file || std::string_view(start, sizeof start) != kPngStart || result.x <= 0 || result.y <= 0) {
-        throw Unreadable(path, "it is not a PNG file");
-    }
+    const auto size = ReadStart<2>(path, kPngStart);
+    const glm::ivec2 result =
+        size ? glm::ivec2(SDL_SwapBE32((*size)[0]), SDL_SwapBE32((*size)[1])) : glm::ivec2();
+    if (result.x <= 0 || result.y <= 0) throw Unreadable(path, "it is not a PNG file");
     return result;
 }
 
@@ -89,5 +114,62 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
 Bitmap Bitmap::Crop(PixelRect area) const {
     Bitmap part(area.width, area.height);
     part.Paste(*this, -area.x, -area.y);
+    return part;
+}
+
+PageFile::Header PageFile::ReadHeader(const std::string& path) {
+    const auto fields = ReadStart<3>(path, kPageStart);
+    const Header header = fields ? Header{{static_cast<int>(SDL_SwapLE32((*fields)[0])),
+                                           static_cast<int>(SDL_SwapLE32((*fields)[1]))},
+                                          SDL_SwapLE32((*fields)[2]) == 2}
+                                 : Header{};
+    const uint32_t levels = fields ? SDL_SwapLE32((*fields)[2]) : 0;
+    if (header.size.x <= 0 || header.size.y <= 0 || header.size.x > kMaxPageSide ||
+        header.size.y > kMaxPageSide || (levels != 1 && levels != 2)) {
+        throw Unreadable(path, "it is not a texture page");
+    }
+    return header;
+}
+
+PageFile::PageFile(const std::string& path) : _header(ReadHeader(path)) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status{};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+        if (descriptor >= 0) close(descriptor);
+        throw Unreadable(path, "it cannot be opened");
+    }
+    _length = static_cast<size_t>(status.st_size);
+    if (_length != kPageHeaderBytes + TexelBytes(_header)) {
+        close(descriptor);
+        throw Unreadable(path, "it is cut short or too long");
+    }
+    // Populated at once: one call is far cheaper than a fault for every few pages.
+    _mapping = mmap(nullptr, _length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+    close(descriptor);
+    if (_mapping == MAP_FAILED) {
+        _mapping = nullptr;
+        throw Unreadable(path, "it cannot be mapped into memory");
+    }
+    _texels = reinterpret_cast<const Rgba*>(static_cast<const char*>(_mapping) + kPageHeaderBytes);
+}
+
+PageFile::~PageFile() {
+    if (_mapping) munmap(_mapping, _length);
+}
+
+std::span<const Rgba> PageFile::HalfSize() const {
+    if (!_header.hasHalfSize) return {};
+    const size_t full = static_cast<size_t>(_header.size.x) * _header.size.y;
+    return {_texels + full,
+            static_cast<size_t>(std::max(_header.size.x / 2, 1)) * std::max(_header.size.y / 2, 1)};
+}
+
+Bitmap PageFile::Crop(PixelRect area) const {
+    Bitmap part(area.width, area.height);
+    const int left = std::max(area.x, 0), right = std::min(area.x + area.width, _header.size.x);
+    for (int row = std::max(area.y, 0); row < std::min(area.y + area.height, _header.size.y); ++row) {
+        const Rgba* source = _texels + static_cast<size_t>(row) * _header.size.x;
+        for (int x = left; x < right; ++x) part.At(x - area.x, row - area.y) = source[x].Straight();
+    }
     return part;
 }

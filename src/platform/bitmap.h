@@ -22,6 +22,21 @@ struct Rgba {
         return {level, level, level, a};
     }
 
+    /// With the colour scaled by alpha, as the device blends it.
+    constexpr Rgba Premultiplied() const {
+        const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * a + 127) / 255); };
+        return {scale(r), scale(g), scale(b), a};
+    }
+
+    /// Undoes `Premultiplied`, as far as the rounding allows.
+    constexpr Rgba Straight() const {
+        if (a == 0 || a == 255) return *this;
+        const auto scale = [&](uint8_t channel) {
+            return static_cast<uint8_t>(channel * 255 / a < 255 ? channel * 255 / a : 255);
+        };
+        return {scale(r), scale(g), scale(b), a};
+    }
+
     constexpr bool operator==(const Rgba&) const = default;
 };
 
@@ -71,4 +86,39 @@ private:
     int _width = 0;
     int _height = 0;
     std::vector<Rgba> _pixels;
+};
+
+/// A texture page as the asset build writes it: a header, the texels with their colour premultiplied by
+/// alpha, row by row from the top left, and then those of a copy at half the size if it has one. So it
+/// goes to the device as it stands. The file is mapped into memory, not read.
+class PageFile {
+public:
+    struct Header {
+        glm::ivec2 size{};
+        bool hasHalfSize = false;
+    };
+
+    /// Reads only the header. Throws an error that names the file when it is missing or is no page.
+    static Header ReadHeader(const std::string& path);
+
+    /// Throws like `ReadHeader`, and also when the file is cut short.
+    explicit PageFile(const std::string& path);
+    ~PageFile();
+    PageFile(const PageFile&) = delete;
+    PageFile& operator=(const PageFile&) = delete;
+
+    const Header& GetHeader() const { return _header; }
+    std::span<const Rgba> Texels() const {
+        return {_texels, static_cast<size_t>(_header.size.x) * _header.size.y};
+    }
+    /// Empty when it has none.
+    std::span<const Rgba> HalfSize() const;
+    /// A straight-alpha copy of `area`, clear where that reaches outside.
+    Bitmap Crop(PixelRect area) const;
+
+private:
+    Header _header;
+    void* _mapping = nullptr;
+    size_t _length = 0;
+    const Rgba* _texels = nullptr;
 };

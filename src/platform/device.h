@@ -8,6 +8,9 @@ namespace Device {
 /// Time asleep included.
 int64_t MillisecondsSinceBoot();
 
+/// Since this process began, to the system's clock tick (a hundredth of a second on Linux).
+int64_t MillisecondsSinceStart();
+
 /// How many seconds the local time is ahead of UTC at that moment.
 int UtcOffsetAt(int64_t unixSeconds);
 

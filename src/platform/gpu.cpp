@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include "platform/window.h"
 
@@ -27,22 +29,16 @@ SDL_Rect ToSdl(PixelRect rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
-Rgba Premultiplied(Rgba p) {
-    const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * p.a + 127) / 255); };
-    return {scale(p.r), scale(p.g), scale(p.b), p.a};
-}
-
-Rgba Straight(Rgba p) {
-    if (p.a == 0 || p.a == 255) return p;
-    const auto scale = [&](uint8_t channel) {
-        return static_cast<uint8_t>(std::min(channel * 255 / p.a, 255));
-    };
-    return {scale(p.r), scale(p.g), scale(p.b), p.a};
-}
-
 bool IsOpenGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+constexpr int64_t kBytesPerTexel = sizeof(Rgba);
+
+int64_t& AllTextureBytes() {
+    static int64_t bytes = 0;
+    return bytes;
 }
 
 template <class Function>
@@ -52,9 +48,20 @@ Function* GlFunction(const char* name) {
 
 }  // namespace
 
+GpuTexture::GpuTexture(std::weak_ptr<SDL_Renderer> owner, SDL_Texture* texture, glm::ivec2 size)
+    : _owner(std::move(owner)), _texture(texture), _size(size) {
+    Count(kBytesPerTexel * size.x * size.y);
+}
+
 GpuTexture::~GpuTexture() {
+    Count(-_bytes);
     // A renderer takes its textures with it.
     if (!_owner.expired()) SDL_DestroyTexture(_texture);
+}
+
+void GpuTexture::Count(int64_t bytes) {
+    _bytes += bytes;
+    AllTextureBytes() += bytes;
 }
 
 Gpu::Gpu(Window& window) : _window(window) {
@@ -94,29 +101,58 @@ void Gpu::Upload(GpuTexture& texture, const Bitmap& pixels, int firstRow, int ro
     // In bands, so that a large page needs no second copy of itself.
     constexpr int kBandRows = 32;
     for (int row = firstRow, end = firstRow + rowCount; row < end; row += kBandRows) {
-        const SDL_Rect area{0, row, pixels.Width(), std::min(kBandRows, end - row)};
-        Bitmap band = pixels.Crop({area.x, area.y, area.w, area.h});
-        for (Rgba& pixel : band.Pixels()) pixel = Premultiplied(pixel);
-        SDL_UpdateTexture(texture._texture, &area, band.Pixels().data(),
-                          area.w * static_cast<int>(sizeof(Rgba)));
+        UploadRows(texture, pixels.Crop({0, row, pixels.Width(), std::min(kBandRows, end - row)}), row);
     }
 }
 
+void Gpu::UploadRows(GpuTexture& texture, Bitmap rows, int firstRow) {
+    for (Rgba& pixel : rows.Pixels()) pixel = pixel.Premultiplied();
+    const SDL_Rect area{0, firstRow, rows.Width(), rows.Height()};
+    SDL_UpdateTexture(texture._texture, &area, rows.Pixels().data(), area.w * static_cast<int>(sizeof(Rgba)));
+}
+
+void Gpu::UploadPage(GpuTexture& texture, const PageFile& page) {
+    if (page.GetHeader().size != texture._size) throw std::invalid_argument("A page must fit its texture");
+    SDL_UpdateTexture(texture._texture, nullptr, page.Texels().data(),
+                      texture._size.x * static_cast<int>(sizeof(Rgba)));
+    if (!page.HalfSize().empty()) AddHalfSize(texture, page.HalfSize().data());
+}
+
 void Gpu::Prefilter(GpuTexture& texture) {
+    AddHalfSize(texture, nullptr);
+}
+
+void Gpu::AddHalfSize(GpuTexture& texture, const Rgba* texels) {
     // SDL has no mipmaps, so they are set up behind its back. Deeper levels would mix an atlas's sprites.
     if (!IsOpenGl(_renderer.get())) return;
     const auto setInt = GlFunction<void APIENTRY(GLenum, GLenum, GLint)>("glTexParameteri");
     const auto setFloat = GlFunction<void APIENTRY(GLenum, GLenum, GLfloat)>("glTexParameterf");
     const auto generate = GlFunction<void APIENTRY(GLenum)>("glGenerateMipmap");
-    if (!setInt || !setFloat || !generate) return;
+    const auto store = GlFunction<void APIENTRY(GLenum, GLint)>("glPixelStorei");
+    const auto define =
+        GlFunction<void APIENTRY(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>(
+            "glTexImage2D");
+    if (!setInt || !setFloat || !generate || !store || !define) return;
 
     SDL_RenderFlush(_renderer.get());
     if (SDL_GL_BindTexture(texture._texture, nullptr, nullptr) != 0) return;
+    const glm::ivec2 halfSize = glm::max(texture._size / 2, 1);
     setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-    generate(GL_TEXTURE_2D);
+    if (texels) {
+        store(GL_UNPACK_ROW_LENGTH, halfSize.x);
+        store(GL_UNPACK_ALIGNMENT, 4);
+        define(GL_TEXTURE_2D, 1, GL_RGBA8, halfSize.x, halfSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    } else {
+        generate(GL_TEXTURE_2D);
+    }
+    if (!std::exchange(texture._hasHalfSize, true)) texture.Count(kBytesPerTexel * halfSize.x * halfSize.y);
     setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kPrefilterBias);
     SDL_GL_UnbindTexture(texture._texture);
+}
+
+int64_t Gpu::TextureBytes() {
+    return AllTextureBytes();
 }
 
 void Gpu::SetTarget(GpuTexture* target) {
@@ -164,7 +200,7 @@ Bitmap Gpu::Read() {
                              picture.Width() * static_cast<int>(sizeof(Rgba))) != 0) {
         throw std::runtime_error(fmt::format("Cannot read the picture back: {}", SDL_GetError()));
     }
-    for (Rgba& pixel : picture.Pixels()) pixel = Straight(pixel);
+    for (Rgba& pixel : picture.Pixels()) pixel = pixel.Straight();
     return picture;
 }
 

@@ -2,6 +2,7 @@
 // All colour on the device is premultiplied by its alpha, so filtered edges have no dark fringe.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -34,12 +35,14 @@ public:
 
 private:
     friend class Gpu;
-    GpuTexture(std::weak_ptr<SDL_Renderer> owner, SDL_Texture* texture, glm::ivec2 size)
-        : _owner(std::move(owner)), _texture(texture), _size(size) {}
+    GpuTexture(std::weak_ptr<SDL_Renderer> owner, SDL_Texture* texture, glm::ivec2 size);
+    void Count(int64_t bytes);
 
     std::weak_ptr<SDL_Renderer> _owner;
     SDL_Texture* _texture;
     glm::ivec2 _size;
+    int64_t _bytes = 0;  // what it holds on the device
+    bool _hasHalfSize = false;
 };
 
 class Gpu {
@@ -57,11 +60,17 @@ public:
     /// A texture that can also be drawn into.
     std::unique_ptr<GpuTexture> MakeTarget(glm::ivec2 size);
     bool Owns(const GpuTexture& texture) const { return texture._owner.lock() == _renderer; }
+    /// What the textures of every device hold, half-size copies and drawing targets included.
+    static int64_t TextureBytes();
 
     /// Copies `rowCount` rows of `pixels`, which is as large as the texture, from `firstRow` down.
     void Upload(GpuTexture& texture, const Bitmap& pixels, int firstRow, int rowCount);
+    /// Copies `rows`, as wide as the texture, to it from `firstRow` down.
+    void UploadRows(GpuTexture& texture, Bitmap rows, int firstRow);
     /// Adds a half-size copy, which is sampled where the texture is drawn too small to filter well.
     void Prefilter(GpuTexture& texture);
+    /// Copies all of `page`, which is as large as the texture, with its half-size copy if it has one.
+    void UploadPage(GpuTexture& texture, const PageFile& page);
 
     /// Later calls draw into `target`, or with null into the window between its bars. Drops the clip.
     void SetTarget(GpuTexture* target);
@@ -78,6 +87,8 @@ public:
 
 private:
     std::unique_ptr<GpuTexture> Make(glm::ivec2 size, int access);
+    /// Made on the device from the full size when `texels` is null.
+    void AddHalfSize(GpuTexture& texture, const Rgba* texels);
 
     Window& _window;
     std::shared_ptr<SDL_Renderer> _renderer;

@@ -1,20 +1,18 @@
-#include <array>
 #include <filesystem>
 #include <fstream>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <stb_image.h>
 #include <unistd.h>
 
 #include "assets/shell.h"
+#include "platform/bitmap.h"
 #include "platform/folders.h"
 
 namespace {
 
 using nlohmann::json;
-using Texel = std::array<int, 4>;
 
 class AtlasPacker : public testing::Test {
 protected:
@@ -42,16 +40,15 @@ protected:
 
     json Index() const { return json::parse(std::ifstream(folder + "a.json")); }
 
-    /// Counted from the sprite's top left corner.
-    Texel TexelOf(const char* sprite, int x, int y) const {
-        const json rect = Index()["sprites"][sprite]["rect"];
-        int width = 0;
-        int height = 0;
-        stbi_uc* page = stbi_load((folder + "a_0.png").c_str(), &width, &height, nullptr, 4);
-        const stbi_uc* at = page + 4 * ((rect[1].get<int>() + y) * width + rect[0].get<int>() + x);
-        const Texel texel{at[0], at[1], at[2], at[3]};
-        stbi_image_free(page);
-        return texel;
+    /// Premultiplied, as stored; counted from the sprite's top left corner, in the half-size copy if asked.
+    Rgba TexelOf(const char* sprite, int x, int y, bool inHalfSize = false) const {
+        const json described = Index()["sprites"][sprite];
+        const PageFile page(folder + Index()["pages"][described["page"].get<size_t>()].get<std::string>());
+        const int scale = inHalfSize ? 2 : 1;
+        const int width = page.GetHeader().size.x / scale;
+        const size_t at = (described["rect"][1].get<int>() / scale + y) * width +
+                          described["rect"][0].get<int>() / scale + x;
+        return (inHalfSize ? page.HalfSize() : page.Texels())[at];
     }
 
     std::string WriteSvg(const std::string& name, const std::string& content) const {
@@ -77,18 +74,39 @@ TEST_F(AtlasPacker, CutsCleanSpritesWithTheirPivotsAndBorders) {
     EXPECT_EQ(ball["pivot"], json({0.25, 0.25}));
     EXPECT_EQ(Index()["sprites"]["spill"]["border"], json({1, 2, 3, 4}));
 
-    EXPECT_EQ(TexelOf("ball", 8, 24), (Texel{255, 0, 0, 255}));
-    EXPECT_EQ(TexelOf("ball", 15, 24), (Texel{255, 0, 0, 0})) << "a clear texel takes the colour beside it";
-    EXPECT_EQ(TexelOf("ball", 31, 0)[3], 0) << "the neighbour stays in its view box";
-    EXPECT_EQ(TexelOf("spill", -2, -2), (Texel{0, 0, 255, 255})) << "edges are repeated";
+    EXPECT_EQ(TexelOf("ball", 8, 24), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(TexelOf("ball", 31, 0).a, 0) << "the neighbour stays in its view box";
+    EXPECT_EQ(TexelOf("spill", -2, -2), (Rgba{0, 0, 255, 255})) << "edges are repeated";
+}
+
+TEST_F(AtlasPacker, GivesNamedPagesTheirOwnAndAHalfSizeCopyToThoseThatNeedOne) {
+    ASSERT_TRUE(
+        Pack(
+            {R"(<symbol id="main" viewBox="0 0 40 40"><rect width="40" height="40" fill="#f00" opacity=".5"/></symbol>
+        <symbol id="far" viewBox="0 0 8 8" data-page="far" data-half-size="no"/>
+        <symbol id="near" viewBox="0 0 8 8" data-page="far"/>
+        <symbol id="sharp" viewBox="0 0 8 8" data-page="sharp" data-half-size="no"/>)"})
+            .succeeded);
+    EXPECT_EQ(Index()["pages"], json::array({"a_0.page", "a_1.page", "a_2.page"}));
+    EXPECT_EQ(Index()["sprites"]["far"]["page"], 1);
+    EXPECT_EQ(Index()["sprites"]["near"]["page"], 1);
+    const auto hasHalfSize = [&](int page) {
+        return PageFile::ReadHeader(fmt::format("{}a_{}.page", folder, page)).hasHalfSize;
+    };
+    EXPECT_TRUE(hasHalfSize(0));
+    EXPECT_TRUE(hasHalfSize(1)) << "one sprite that needs it is enough";
+    EXPECT_FALSE(hasHalfSize(2));
+
+    EXPECT_EQ(TexelOf("main", 20, 20), (Rgba{128, 0, 0, 128}));
+    EXPECT_EQ(TexelOf("main", 10, 10, true), (Rgba{128, 0, 0, 128}));
 }
 
 TEST_F(AtlasPacker, TakesASecondPageOnlyWhileItNeedsOne) {
     const std::string first = R"(<symbol id="a" viewBox="0 0 4090 8"/>)";
     ASSERT_TRUE(Pack({first, R"(<symbol id="b" viewBox="0 0 8 4090"/>)"}).succeeded);
-    EXPECT_EQ(Index()["pages"], json::array({"a_0.png", "a_1.png"}));
+    EXPECT_EQ(Index()["pages"], json::array({"a_0.page", "a_1.page"}));
     ASSERT_TRUE(Pack({first}).succeeded);
-    EXPECT_FALSE(std::filesystem::exists(folder + "a_1.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "a_1.page"));
 }
 
 TEST_F(AtlasPacker, NamesTheFileOfEachMistake) {
@@ -101,6 +119,7 @@ TEST_F(AtlasPacker, NamesTheFileOfEachMistake) {
         {R"(<symbol id="a" viewBox="0 0 8"/>)", "sheet1.svg:2: viewBox takes 4"},
         {R"(<symbol id="a" viewBox="0 0 8 5000"/>)", "sheet1.svg:2: a sprite's sides"},
         {"<g>", "sheet1.svg:2: mismatched tag"},
+        {R"(<symbol id="a" viewBox="0 0 8 8" data-half-size="maybe"/>)", "sheet1.svg:2: data-half-size is"},
     };
     for (const auto& [content, message] : mistakes) {
         const Outcome outcome = Pack({tree, content});

@@ -306,6 +306,7 @@ TEST_F(BattleHud, TheSkillButtonFiresOnlyWhenReadyAndCountsDown) {
     game.Tap("Skill");
     EXPECT_EQ(hero->CurrentState(), State::CoolDown);
     EXPECT_TRUE(GrayscaleEffect::IsOn(game.Find("Skill/Icon")));
+    game.Screenshot("hud_skill_cooling");
 }
 
 TEST_F(BattleHud, EachLessonLetsOnlyItsOwnCardMove) {

@@ -34,14 +34,13 @@ std::vector<Cutout> CutOut(const std::vector<DrawnSheet>& sheets) {
             }
             const auto [x, y] = layout.cells[i];
             cutouts.emplace_back(&sprite, drawn.picture.Crop(x, y, {sprite.texelWidth, sprite.texelHeight}));
-            cutouts.back().picture.BleedColour();
         }
     }
     return cutouts;
 }
 
-nlohmann::json Describe(const Sprite& sprite, const Spot& spot) {
-    return {{"page", spot.page},
+nlohmann::json Describe(const Sprite& sprite, size_t page, const Spot& spot) {
+    return {{"page", page},
             {"rect", {spot.x, spot.y, sprite.texelWidth, sprite.texelHeight}},
             {"size", {sprite.width, sprite.height}},
             {"pivot", {(0 - sprite.left) / sprite.width, (sprite.top + sprite.height) / sprite.height}},
@@ -49,30 +48,49 @@ nlohmann::json Describe(const Sprite& sprite, const Spot& spot) {
 }
 
 std::filesystem::path PageFile(const std::filesystem::path& index, size_t page) {
-    return index.parent_path() / fmt::format("{}_{}.png", index.stem().string(), page);
+    return index.parent_path() / fmt::format("{}_{}.page", index.stem().string(), page);
+}
+
+/// The cutouts that share pages, in the order of their first sprites.
+std::vector<std::vector<const Cutout*>> GroupByPage(const std::vector<Cutout>& cutouts) {
+    std::vector<std::vector<const Cutout*>> groups;
+    std::map<std::string, size_t> groupOfPage;
+    for (const Cutout& cutout : cutouts) {
+        const auto [found, isNew] = groupOfPage.emplace(cutout.sprite->page, groups.size());
+        if (isNew) groups.emplace_back();
+        groups[found->second].push_back(&cutout);
+    }
+    return groups;
 }
 
 }  // namespace
 
 void WriteAtlas(const std::filesystem::path& index, const std::vector<DrawnSheet>& sheets) {
-    const std::vector<Cutout> cutouts = CutOut(sheets);
-    std::vector<Size> sizes;
-    for (const Cutout& cutout : cutouts) sizes.push_back(cutout.picture.GetSize());
-    const Packing packing = PackPages(sizes);
-
     nlohmann::json json = {{"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
-    std::vector<Bitmap> pages(packing.pages.begin(), packing.pages.end());
-    for (size_t i = 0; i < cutouts.size(); ++i) {
-        const Spot& spot = packing.spots[i];
-        pages[spot.page].PasteExtruded(cutouts[i].picture, spot.x, spot.y);
-        json["sprites"][cutouts[i].sprite->name] = Describe(*cutouts[i].sprite, spot);
+    const std::vector<Cutout> cutouts = CutOut(sheets);
+    size_t pageCount = 0;
+    for (const std::vector<const Cutout*>& group : GroupByPage(cutouts)) {
+        std::vector<Size> sizes;
+        for (const Cutout* cutout : group) sizes.push_back(cutout->picture.GetSize());
+        const Packing packing = PackPages(sizes);
+
+        std::vector<Bitmap> pages(packing.pages.begin(), packing.pages.end());
+        std::vector<bool> needsHalfSize(pages.size());
+        for (size_t i = 0; i < group.size(); ++i) {
+            const Spot& spot = packing.spots[i];
+            pages[spot.page].PasteExtruded(group[i]->picture, spot.x, spot.y);
+            needsHalfSize[spot.page] = needsHalfSize[spot.page] || group[i]->sprite->needsHalfSize;
+            json["sprites"][group[i]->sprite->name] =
+                Describe(*group[i]->sprite, pageCount + spot.page, spot);
+        }
+        for (size_t page = 0; page < pages.size(); ++page, ++pageCount) {
+            pages[page].SavePage(PageFile(index, pageCount), needsHalfSize[page]);
+            json["pages"].push_back(PageFile(index, pageCount).filename().string());
+        }
     }
-    for (size_t page = 0; page < pages.size(); ++page) {
-        pages[page].Save(PageFile(index, page));
-        json["pages"].push_back(PageFile(index, page).filename().string());
-    }
+    json["padding"] = kPadding;
     // An earlier build may have needed more pages.
-    for (size_t page = pages.size(); std::filesystem::remove(PageFile(index, page));) ++page;
+    for (size_t page = pageCount; std::filesystem::remove(PageFile(index, page));) ++page;
     WriteText(index, json.dump());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 #include <stb_image.h>
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kChannels = 4;
 constexpr int kAlpha = 3;
-constexpr int kBleedTexels = 3;
+constexpr char kPageMagic[4] = {'D', 'P', 'A', 'G'};
 
 }  // namespace
 
@@ -32,38 +33,53 @@ void Bitmap::Save(const std::filesystem::path& png) const {
     throw std::runtime_error(png.string() + ": cannot be written");
 }
 
+void Bitmap::SavePage(const std::filesystem::path& page, bool withHalfSize) const {
+    const Bitmap premultiplied = Premultiplied();
+    std::vector<Bitmap> levels = {premultiplied};
+    if (withHalfSize) levels.push_back(premultiplied.HalfSize());
+
+    std::ofstream file(page, std::ios::binary);
+    const std::array<uint32_t, 3> header = {static_cast<uint32_t>(_size.width),
+                                            static_cast<uint32_t>(_size.height),
+                                            static_cast<uint32_t>(levels.size())};
+    file.write(kPageMagic, sizeof kPageMagic)
+        .write(reinterpret_cast<const char*>(header.data()), sizeof header);
+    for (const Bitmap& level : levels) {
+        file.write(reinterpret_cast<const char*>(level._texels.data()),
+                   static_cast<std::streamsize>(level._texels.size() * kChannels));
+    }
+    if (!file.flush()) throw std::runtime_error(page.string() + ": cannot be written");
+}
+
+Bitmap Bitmap::Premultiplied() const {
+    Bitmap result = *this;
+    for (Texel& texel : result._texels) {
+        for (int channel = 0; channel < kAlpha; ++channel)
+            texel[channel] = static_cast<uint8_t>((texel[channel] * texel[kAlpha] + 127) / 255);
+    }
+    return result;
+}
+
+Bitmap Bitmap::HalfSize() const {
+    Bitmap half({std::max(_size.width / 2, 1), std::max(_size.height / 2, 1)});
+    for (int y = 0; y < half._size.height; ++y) {
+        for (int x = 0; x < half._size.width; ++x) {
+            const int right = std::min(2 * x + 1, _size.width - 1);
+            const int below = std::min(2 * y + 1, _size.height - 1);
+            for (int channel = 0; channel < kChannels; ++channel) {
+                const int sum = At(2 * x, 2 * y)[channel] + At(right, 2 * y)[channel] +
+                                At(2 * x, below)[channel] + At(right, below)[channel];
+                half.At(x, y)[channel] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 Bitmap Bitmap::Crop(int left, int top, Size size) const {
     Bitmap part(size);
     for (int y = 0; y < size.height; ++y) std::copy_n(&At(left, top + y), size.width, &part.At(0, y));
     return part;
-}
-
-void Bitmap::BleedColour() {
-    std::vector<bool> coloured;
-    for (const Texel& texel : _texels) coloured.push_back(texel[kAlpha] > 0);
-    for (int ring = 0; ring < kBleedTexels; ++ring) {
-        const std::vector<bool> before = coloured;
-        for (int y = 0, index = 0; y < _size.height; ++y) {
-            for (int x = 0; x < _size.width; ++x, ++index) {
-                if (!before[index]) coloured[index] = BorrowColour(x, y, before);
-            }
-        }
-    }
-}
-
-bool Bitmap::BorrowColour(int x, int y, const std::vector<bool>& coloured) {
-    std::array<int, kAlpha> sum{};
-    int count = 0;
-    for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, _size.height - 1); ++ny) {
-        for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, _size.width - 1); ++nx) {
-            if (!coloured[ny * _size.width + nx]) continue;
-            for (int channel = 0; channel < kAlpha; ++channel) sum[channel] += At(nx, ny)[channel];
-            ++count;
-        }
-    }
-    if (count == 0) return false;
-    for (int channel = 0; channel < kAlpha; ++channel) At(x, y)[channel] = sum[channel] / count;
-    return true;
 }
 
 void Bitmap::PasteExtruded(const Bitmap& sprite, int left, int top) {

@@ -17,6 +17,9 @@ public:
 
     static Bitmap Load(const std::filesystem::path& png);
     void Save(const std::filesystem::path& png) const;
+    /// Writes a texture page in the form the game uploads as it stands: a header, the texels with their
+    /// colour premultiplied by alpha, and then, if asked for, those of a copy at half the size.
+    void SavePage(const std::filesystem::path& page, bool withHalfSize) const;
 
     Size GetSize() const { return _size; }
     Texel& At(int x, int y) { return _texels[y * _size.width + x]; }
@@ -24,16 +27,13 @@ public:
 
     Bitmap Crop(int left, int top, Size size) const;
 
-    /// Gives clear texels near a shape the shape's colour. Filtering mixes them in, and the black
-    /// that they hold at first would show as a dark fringe.
-    void BleedColour();
-
     /// Copies `sprite` in and repeats its outermost texels `kPadding` times all round.
     void PasteExtruded(const Bitmap& sprite, int left, int top);
 
 private:
-    /// Gives a texel the mean colour of its `coloured` neighbours; false when it has none.
-    bool BorrowColour(int x, int y, const std::vector<bool>& coloured);
+    Bitmap Premultiplied() const;
+    /// Each texel the mean of four; odd last rows and columns are dropped, as the device does.
+    Bitmap HalfSize() const;
 
     Size _size;
     std::vector<Texel> _texels;

@@ -101,7 +101,23 @@ double ScaleOf(const Element& element, double fallback) {
     return scale;
 }
 
-Sprite ReadSprite(const Element& symbol, double sheetScale) {
+/// An attribute of the symbol, or else of the sheet's root.
+std::string Inherited(const Element& symbol, const Element& root, const std::string& attribute) {
+    for (const Element* element : {&symbol, &root}) {
+        if (const auto found = element->attributes.find(attribute); found != element->attributes.end())
+            return found->second;
+    }
+    return "";
+}
+
+bool NeedsHalfSize(const Element& symbol, const Element& root) {
+    const std::string value = Inherited(symbol, root, "data-half-size");
+    if (value.empty() || value == "yes") return true;
+    if (value != "no") Fail(symbol.place, "data-half-size is yes or no");
+    return false;
+}
+
+Sprite ReadSprite(const Element& symbol, const Element& root, double sheetScale) {
     const auto box = Numbers<4>(symbol, "viewBox");
     if (!box || !symbol.attributes.contains("id")) Fail(symbol.place, "a symbol needs an id and a viewBox");
 
@@ -117,7 +133,16 @@ Sprite ReadSprite(const Element& symbol, double sheetScale) {
     const auto texels = [scale](double length) {
         return std::max(1, static_cast<int>(std::lround(length * scale)));
     };
-    return {symbol.attributes.at("id"), left, top, width, height, border, texels(width), texels(height)};
+    return {symbol.attributes.at("id"),
+            left,
+            top,
+            width,
+            height,
+            border,
+            texels(width),
+            texels(height),
+            Inherited(symbol, root, "data-page"),
+            NeedsHalfSize(symbol, root)};
 }
 
 /// The id that an attribute points to with "#id" or "url(#id)"; empty when it points to none.
@@ -182,7 +207,7 @@ Sheet ReadSheet(const std::filesystem::path& file, const std::optional<std::file
     KeepRootAttributes(root.attributes, sheet);
     const double scale = ScaleOf(root, 1);
     for (const Element& element : own.elements) {
-        if (element.tag == "symbol") sheet.sprites.push_back(ReadSprite(element, scale));
+        if (element.tag == "symbol") sheet.sprites.push_back(ReadSprite(element, root, scale));
     }
     return sheet;
 }

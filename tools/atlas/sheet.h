@@ -17,6 +17,8 @@ struct Sprite {
     std::array<double, 4> border{};  // left, bottom, right, top
     int texelWidth = 0;
     int texelHeight = 0;
+    std::string page;  // sprites of one name share pages of their own; empty is the atlas's main pages
+    bool needsHalfSize = true;  // false when it is never drawn below half its size
 };
 
 struct Sheet {

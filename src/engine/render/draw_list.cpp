@@ -134,7 +134,7 @@ void DrawList::Push(Texture* texture, const Quad& onScreen) {
 
     Quad& quad = _quads.emplace_back(onScreen);
     if (_isGrayscale) {
-        if (texture) texture = &texture->Gray();
+        if (texture) texture = &texture->Gray(quad);
         for (Vertex& vertex : quad) vertex.color = vertex.color.Gray();
     }
     if (!_isRunOpen || _wanted.back().texture.get() != texture) {
@@ -199,12 +199,16 @@ std::vector<DrawList::Drawn> DrawList::Find(const Sprite& sprite) const {
     std::vector<Drawn> found;
     for (const Run& run : _runs) {
         const Texture* texture = _batches.at(run.batch).texture.get();
-        const bool isGray = texture != sprite.texture.get();
-        if (isGray && texture != &sprite.texture->Gray()) continue;
+        if (!texture) continue;
         for (int index = run.firstQuad; index < run.firstQuad + run.quadCount; ++index) {
             const Quad& quad = _quads[index];
-            if (!area.Contains((quad[0].uv + quad[1].uv + quad[2].uv) / 3.0f)) continue;
-            found.push_back({index, Rect::Between(MinOf(quad), MaxOf(quad)), quad[0].color, isGray});
+            Vec2 uv = (quad[0].uv + quad[1].uv + quad[2].uv) / 3.0f;
+            const auto graySource = texture->GraySource(uv);
+            if (graySource) uv = graySource->second;
+            const Texture* source = graySource ? graySource->first.get() : texture;
+            if (source != sprite.texture.get() || !area.Contains(uv)) continue;
+            found.push_back(
+                {index, Rect::Between(MinOf(quad), MaxOf(quad)), quad[0].color, graySource.has_value()});
         }
     }
     return found;

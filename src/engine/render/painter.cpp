@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 
 using Kind = DrawList::Batch::Kind;
@@ -23,6 +25,7 @@ void Painter::Paint(const DrawList& list, GpuTexture* target) {
     _targetSize = _gpu.TargetSize();
     _scale = _targetSize / list.Size();
     _layersInUse = 0;
+    _layersNeeded = 0;
     if (!_layers.empty() && _layers.front()->Size() != _gpu.TargetSize()) _layers.clear();
 
     _gpu.Clear(list.Background());
@@ -35,6 +38,8 @@ void Painter::Paint(const DrawList& list, GpuTexture* target) {
             case Kind::EndInvertedMask: ApplyMask(batch); break;
         }
     }
+    // Each is as large as the window, and most frames use none.
+    _layers.resize(_layersNeeded);
 }
 
 void Painter::PaintQuads(const DrawList& list, const DrawList::Batch& batch) {
@@ -58,6 +63,7 @@ void Painter::PaintQuads(const DrawList& list, const DrawList::Batch& batch) {
 void Painter::PushLayer() {
     if (_layersInUse == _layers.size()) _layers.push_back(_gpu.MakeTarget(_targetSize));
     _gpu.SetTarget(_layers[_layersInUse++].get());
+    _layersNeeded = std::max(_layersNeeded, _layersInUse);
     _gpu.Clear({});
 }
 

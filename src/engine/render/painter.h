@@ -34,5 +34,6 @@ private:
     /// Off-screen pictures: an open mask uses one for its shape and the next for what it lets through.
     std::vector<std::unique_ptr<GpuTexture>> _layers;
     size_t _layersInUse = 0;
+    size_t _layersNeeded = 0;  // by the list being painted
     std::vector<Vertex> _vertices;
 };

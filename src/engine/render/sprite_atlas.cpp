@@ -67,8 +67,13 @@ SpriteAtlasPtr SpriteAtlas::Load(const std::string& indexPath) {
             pages.push_back(Texture::Load((folder / page.get<std::string>()).string()));
         }
         auto atlas = std::make_shared<SpriteAtlas>();
+        const int padding = json.value("padding", 0);
         for (const auto& [name, sprite] : json.at("sprites").items()) {
             atlas->_sprites.emplace(name, std::make_shared<Sprite>(ReadSprite(name, sprite, pages)));
+            // So that graying a sprite copies only it, with the edge that filtering reaches.
+            const auto [x, y, width, height] = sprite.at("rect").get<std::array<int, 4>>();
+            pages[sprite.at("page").get<size_t>()]->AddRegion(
+                {x - padding, y - padding, width + 2 * padding, height + 2 * padding});
         }
         return atlas;
     } catch (const std::exception& error) {

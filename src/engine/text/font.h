@@ -19,7 +19,7 @@ public:
     };
 
     /// Throws an error that names the file when it is missing or is no font.
-    explicit Font(const std::string& path, int pageSize = 2048);
+    explicit Font(const std::string& path, int pageSize = 1536);
 
     /// The game's one font, loaded when first asked for.
     static Font& Game();

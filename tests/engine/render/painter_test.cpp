@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_shapes.h"
 #include "engine/render/texture.h"
 #include "platform/window.h"
@@ -100,6 +101,44 @@ TEST_F(Painting, ShowsWhatIsWrittenToATextureAfterItsFirstUse) {
     const Bitmap picture = paintPage();
     EXPECT_EQ(picture.At(3, 9), kOpaqueWhite);
     EXPECT_EQ(picture.At(5, 2), kOpaqueWhite);
+}
+
+TEST_F(Painting, AnIdlePageLeavesTheDeviceAndComesBackFromItsFile) {
+    const SpritePtr white = RequireSprite("ui/white");
+    const auto paintWhite = [&] {
+        list.Reset({16, 16}, 1);
+        DrawSprite(list, *white, {}, {0, 0, 16, 16}, kOpaqueWhite);
+        return Paint().At(8, 8);
+    };
+    EXPECT_EQ(paintWhite(), kOpaqueWhite);
+    const int64_t withPage = Gpu::TextureBytes();
+
+    Texture::ForgetIdlePages(1);
+    EXPECT_EQ(Gpu::TextureBytes(), withPage) << "it was painted in the last frame";
+    Texture::ForgetIdlePages(1);
+    EXPECT_LT(Gpu::TextureBytes(), withPage - white->texture->Width() * white->texture->Height() * 4);
+    EXPECT_EQ(paintWhite(), kOpaqueWhite);
+}
+
+TEST_F(Painting, GraysOneSpriteOfAPageWithoutCopyingThePage) {
+    const SpritePtr button = RequireSprite("ui/button_green");
+    const auto paintButton = [&](bool isGray) {
+        list.Reset({16, 16}, 1);
+        list.SetGrayscale(isGray);
+        DrawSprite(list, *button, {}, {0, 0, 16, 16}, kOpaqueWhite);
+        return Paint().At(8, 8);
+    };
+    const Rgba colour = paintButton(false);
+    const int64_t before = Gpu::TextureBytes();
+
+    const Rgba gray = paintButton(true);
+
+    EXPECT_NE(colour, colour.Gray());
+    EXPECT_NEAR(gray.r, colour.Gray().r, 2);
+    EXPECT_EQ(gray.r, gray.b);
+    EXPECT_LT(Gpu::TextureBytes() - before,
+              int64_t{button->texture->Width()} * button->texture->Height() * 4);
+    EXPECT_TRUE(list.Find(*button).at(0).isGray);
 }
 
 }  // namespace
