@@ -62,13 +62,21 @@ void MainLoop::Run(Runtime& runtime) {
     Rendering::Get().SetDisplay(_display);
     _display->window.Show();
     Meter meter;
+    std::string scene;
+    bool isSceneNew = false;
     for (FramePacer pacer; !runtime.IsQuitRequested();) {
         // Events are read after the sleep, so that a frame shows the latest of them.
         const float seconds = pacer.Wait(runtime.TargetFrameRate());
         PumpEvents(runtime);
         meter.BeforeFrame();
         runtime.Step(seconds);
-        Texture::ForgetIdlePages(kFramesToKeepAnIdlePage);
+        // A scene swaps at the end of a frame. Once the next has painted the new one, what only the old one
+        // painted goes at once, so that two scenes' pages are not held together.
+        Texture::ForgetIdlePages(std::exchange(isSceneNew, false) ? 1 : kFramesToKeepAnIdlePage);
+        if (scene != Scenes::Get().CurrentName()) {
+            scene = Scenes::Get().CurrentName();
+            isSceneNew = true;
+        }
         meter.AfterFrame();
     }
 }

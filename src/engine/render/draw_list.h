@@ -85,7 +85,7 @@ public:
     bool Shows(const Rect& bounds) const { return _view.Bounds(bounds).Overlaps(Clip()); }
 
     /// Masks by shape: what is added between `BeginMask` and `BeginMasked` is not shown, but its alpha lets
-    /// through what follows up to `EndMask`, or if inverted cuts it away. Masks nest. Each costs two
+    /// through what follows up to `EndMask`, or if inverted cuts it away. Masks nest. Each costs one or two
     /// off-screen passes, so clip where a rectangle will do.
     void BeginMask();
     void BeginMasked(bool isInverted);

@@ -26,23 +26,25 @@ void Painter::Paint(const DrawList& list, GpuTexture* target) {
     _scale = _targetSize / list.Size();
     _layersInUse = 0;
     _layersNeeded = 0;
-    if (!_layers.empty() && _layers.front()->Size() != _gpu.TargetSize()) _layers.clear();
+    _openMasks.clear();
 
     _gpu.Clear(list.Background());
-    for (const DrawList::Batch& batch : list.Batches()) {
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
         switch (batch.kind) {
             case Kind::Quads: PaintQuads(list, batch); break;
-            case Kind::BeginMask:
+            case Kind::BeginMask: index = BeginMask(list, index); break;
             case Kind::BeginMasked: PushLayer(); break;
             case Kind::EndMask:
-            case Kind::EndInvertedMask: ApplyMask(batch); break;
+            case Kind::EndInvertedMask: ApplyMask(list, batch); break;
         }
     }
     // Each is as large as the window, and most frames use none.
     _layers.resize(_layersNeeded);
 }
 
-void Painter::PaintQuads(const DrawList& list, const DrawList::Batch& batch) {
+void Painter::PaintQuads(const DrawList& list, const DrawList::Batch& batch, Gpu::Blend blend) {
     const PixelRect clip = ToTarget(batch.clip);
     if (clip.width <= 0 || clip.height <= 0) return;
 
@@ -57,20 +59,62 @@ void Painter::PaintQuads(const DrawList& list, const DrawList::Batch& batch) {
 
     const GpuTexture* texture = batch.texture ? &batch.texture->On(_gpu) : nullptr;
     _gpu.SetClip(clip);
-    _gpu.DrawQuads(texture, _vertices);
+    _gpu.DrawQuads(texture, _vertices, blend);
+}
+
+size_t Painter::BeginMask(const DrawList& list, size_t index) {
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    size_t masked = 0;  // its `BeginMasked`
+    bool isOnlyQuads = true;
+    bool isPlain = true;  // what it lets through is untextured
+    int depth = 0;
+    for (size_t at = index + 1; at < batches.size(); ++at) {
+        const DrawList::Batch& batch = batches[at];
+        if (batch.kind == Kind::BeginMask) ++depth;
+        if (batch.kind == Kind::BeginMasked && depth == 0 && masked == 0) {
+            masked = at;
+            continue;
+        }
+        if (masked == 0 && batch.kind != Kind::Quads) isOnlyQuads = false;
+        if (masked > 0 && (batch.kind == Kind::BeginMask || batch.texture)) isPlain = false;
+        if (batch.kind != Kind::EndMask && batch.kind != Kind::EndInvertedMask) continue;
+        if (depth-- > 0) continue;
+        if (batch.kind != Kind::EndInvertedMask || !isOnlyQuads || masked == 0) break;
+        _openMasks.push_back(Cut{index + 1, masked, _scale, _targetSize});
+        // A plain colour loses nothing at half the pixels, and the cut's edge only softens.
+        if (isPlain) {
+            _targetSize = glm::max(glm::round(_targetSize / 2.f), Vec2(1));
+            _scale = _targetSize / list.Size();
+        }
+        return masked - 1;
+    }
+    _openMasks.push_back(std::nullopt);
+    PushLayer();
+    return index;
 }
 
 void Painter::PushLayer() {
-    if (_layersInUse == _layers.size()) _layers.push_back(_gpu.MakeTarget(_targetSize));
-    _gpu.SetTarget(_layers[_layersInUse++].get());
+    if (_layersInUse == _layers.size()) _layers.emplace_back();
+    std::unique_ptr<GpuTexture>& layer = _layers[_layersInUse++];
+    if (!layer || Vec2(layer->Size()) != _targetSize) layer = _gpu.MakeTarget(_targetSize);
+    _gpu.SetTarget(layer.get());
     _layersNeeded = std::max(_layersNeeded, _layersInUse);
     _gpu.Clear({});
 }
 
-void Painter::ApplyMask(const DrawList::Batch& batch) {
+void Painter::ApplyMask(const DrawList& list, const DrawList::Batch& batch) {
+    const std::optional<Cut> cut = _openMasks.back();
+    _openMasks.pop_back();
     const GpuTexture& content = *_layers.at(--_layersInUse);
-    const GpuTexture& shape = *_layers.at(--_layersInUse);
-    PaintLayer(shape, batch.clip, batch.kind == Kind::EndMask ? Gpu::Blend::Keep : Gpu::Blend::Erase);
+    if (cut) {
+        for (size_t index = cut->first; index < cut->end; ++index)
+            PaintQuads(list, list.Batches()[index], Gpu::Blend::Erase);
+        _scale = cut->scale;
+        _targetSize = cut->targetSize;
+    } else {
+        const GpuTexture& shape = *_layers.at(--_layersInUse);
+        PaintLayer(shape, batch.clip, batch.kind == Kind::EndMask ? Gpu::Blend::Keep : Gpu::Blend::Erase);
+    }
     _gpu.SetTarget(_layersInUse > 0 ? _layers[_layersInUse - 1].get() : _target);
     PaintLayer(content, batch.clip, Gpu::Blend::Over);
 }

@@ -87,6 +87,37 @@ TEST_F(Painting, MasksNestAndInvert) {
     EXPECT_EQ(picture.At(4, 12), kOpaqueBlack);
 }
 
+TEST_F(Painting, AnInvertedMaskOfQuadsCutsAllOfThemOutWithOneLayer) {
+    list.BeginMask();
+    Draw(Bitmap(1, 1, kOpaqueWhite), {0, 0, 4, 16});
+    Draw(Bitmap(1, 1, kOpaqueWhite), {2, 0, 4, 16});
+    Draw(Bitmap(1, 1, kOpaqueWhite), {12, 0, 4, 16});
+    list.BeginMasked(true);
+    Draw(Bitmap(1, 1, kRed), {0, 0, 16, 16});
+    list.EndMask();
+    const int64_t before = Gpu::TextureBytes();
+
+    const Bitmap picture = Paint();
+    for (const int x : {1, 3, 5, 13}) EXPECT_EQ(picture.At(x, 8), kOpaqueBlack) << x;
+    for (const int x : {7, 10}) EXPECT_EQ(picture.At(x, 8), kRed) << x;
+    const int64_t layer = 16 * 16 * 4;
+    EXPECT_GE(Gpu::TextureBytes() - before, layer);
+    EXPECT_LT(Gpu::TextureBytes() - before, 2 * layer) << "kept layers";
+
+    // A plain colour is cut on a layer of half the width and height.
+    list.Reset({16, 16}, 1);
+    list.BeginMask();
+    Draw(Bitmap(1, 1, kOpaqueWhite), {0, 0, 6, 16});
+    Draw(Bitmap(1, 1, kOpaqueWhite), {12, 0, 4, 16});
+    list.BeginMasked(true);
+    list.AddRect(nullptr, {}, {0, 0, 16, 16}, {}, kRed);
+    list.EndMask();
+    const Bitmap plain = Paint();
+    for (const int x : {1, 3, 14}) EXPECT_EQ(plain.At(x, 8), kOpaqueBlack) << x;
+    for (const int x : {8, 9}) EXPECT_EQ(plain.At(x, 8), kRed) << x;
+    EXPECT_LT(Gpu::TextureBytes() - before, layer / 2) << "kept layers";
+}
+
 TEST_F(Painting, ShowsWhatIsWrittenToATextureAfterItsFirstUse) {
     const auto page = Texture::MakeStencilPage(16);
     const auto paintPage = [&] {
