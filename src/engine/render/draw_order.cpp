@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/render/prefetch.h"
+
 namespace {
 
 constexpr int kGroupShift = 40;
@@ -34,26 +36,71 @@ DrawOrder::Entry DrawOrder::EntryFor(const Sortable& item, GroupNumber group) {
             nullptr, 0};
 }
 
-DrawOrder::GroupNumber DrawOrder::GroupAround(const Transform* transform) const {
+// Every part of a unit would walk up through the same bones; each pass notes what it has found on the way,
+// so that the next walk stops there.
+DrawOrder::GroupNumber DrawOrder::GroupAround(const Transform* transform) {
     if (_groups.empty()) return 0;
-    for (; transform; transform = transform->Parent().Get()) {
+    GroupNumber group = 0;
+    _walked.clear();
+    for (; transform; transform = transform->ParentInTree()) {
         const uint32_t slot = transform->GetHandle().slot;
-        if (slot < _groupAtSlot.size() && _groupAtSlot[slot] != 0) return _groupAtSlot[slot];
+        if (slot < _groupAtSlot.size() && _groupAtSlot[slot].pass == _pass) {
+            group = _groupAtSlot[slot].group;
+            break;
+        }
+        _walked.push_back(slot);
     }
-    return 0;
+    for (const uint32_t slot : _walked) {
+        if (slot >= _groupAtSlot.size()) _groupAtSlot.resize(slot + 1);
+        _groupAtSlot[slot] = {_pass, group};
+    }
+    return group;
+}
+
+// Drops what has lapsed, and lists the rest. The drawables and their transforms lie scattered in memory, so
+// each is asked for a few steps ahead.
+void DrawOrder::ListDrawables() {
+    const size_t count = _drawables.size();
+    const auto ahead = [&](size_t steps, size_t i) -> const Drawable* {
+        return i + steps * kPrefetchDistance < count ? _drawables[i + steps * kPrefetchDistance].Get()
+                                                     : nullptr;
+    };
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Prefetch(ahead(3, i));
+        if (const Drawable* next = ahead(2, i)) Prefetch(&next->GetTransform());
+        if (const Drawable* next = ahead(1, i)) PrefetchWalk(next->GetTransform());
+        const Ref<Drawable> ref = _drawables[i];
+        Drawable* drawable = ref.Get();
+        if (drawable) drawable->_isListed = drawable->IsLive();
+        if (!drawable || !drawable->_isListed) continue;
+        _drawables[kept++] = ref;
+        _entries.emplace_back(EntryFor(*drawable, GroupAround(&drawable->GetTransform()))).drawable =
+            drawable;
+    }
+    _drawables.resize(kept);
+}
+
+void DrawOrder::PrefetchWalk(const Transform& transform) const {
+    const uint32_t slot = transform.GetHandle().slot;
+    if (slot < _groupAtSlot.size()) Prefetch(&_groupAtSlot[slot]);
+    Prefetch(transform.ParentInTree());
 }
 
 // One sort orders all groups at once: it leaves the members of each side by side, to be spliced in
 // where the group itself stands.
 std::span<Drawable* const> DrawOrder::Sort() {
-    DropLapsed(_drawables);
     DropLapsed(_groups);
 
-    _groupAtSlot.clear();
+    // Finds of an earlier pass would pass for this one's once the count wraps.
+    if (++_pass == 0) {
+        _groupAtSlot.clear();
+        _pass = 1;
+    }
     for (GroupNumber number = 1; number <= _groups.size(); ++number) {
         const uint32_t slot = _groups[number - 1]->GetTransform().GetHandle().slot;
         if (slot >= _groupAtSlot.size()) _groupAtSlot.resize(slot + 1);
-        _groupAtSlot[slot] = number;
+        _groupAtSlot[slot] = {_pass, number};
     }
 
     _entries.clear();
@@ -62,10 +109,7 @@ std::span<Drawable* const> DrawOrder::Sort() {
         _entries.emplace_back(EntryFor(group, GroupAround(group.GetTransform().Parent().Get()))).opens =
             number;
     }
-    for (const Ref<Drawable> ref : _drawables) {
-        Drawable& drawable = *ref;
-        _entries.emplace_back(EntryFor(drawable, GroupAround(&drawable.GetTransform()))).drawable = &drawable;
-    }
+    ListDrawables();
     std::ranges::sort(_entries, [](const Entry& a, const Entry& b) {
         return a.place != b.place ? a.place < b.place : a.tieBreak < b.tieBreak;
     });

@@ -36,15 +36,26 @@ private:
     template <class T>
     static void DropLapsed(std::vector<Ref<T>>& list);
 
+    /// The group of a transform, as far as one pass of `Sort` has found it.
+    struct Found {
+        uint32_t pass = 0;
+        GroupNumber group = 0;
+    };
+
     static Entry EntryFor(const Sortable& item, GroupNumber group);
-    GroupNumber GroupAround(const Transform* transform) const;
+    void ListDrawables();
+    /// Asks for what `GroupAround` will read first.
+    void PrefetchWalk(const Transform& transform) const;
+    GroupNumber GroupAround(const Transform* transform);
     void Unfold(GroupNumber group);
 
     std::vector<Ref<Drawable>> _drawables;
     std::vector<Ref<SortingGroup>> _groups;
 
     // Only used within `Sort`, and kept for their memory.
-    std::vector<GroupNumber> _groupAtSlot;  // by the slot of the group's transform
+    uint32_t _pass = 0;
+    std::vector<Found> _groupAtSlot;  // by the slot of a transform
+    std::vector<uint32_t> _walked;
     std::vector<Entry> _entries;
     std::vector<size_t> _firstEntryOf;
     std::vector<Drawable*> _sorted;
