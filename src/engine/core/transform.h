@@ -20,9 +20,6 @@ public:
     /// A null parent is the top level of the scene. The object becomes the last child, unless it
     /// is a child there already.
     void SetParent(Ref<Transform> parent, Keep keep = Keep::World);
-    /// For a walk that calls no game code, and costs no lookup: the transform above, which for an object at
-    /// the top level is its world's root. Null only for a root.
-    const Transform* ParentInTree() const { return _parent; }
     /// True also for the transform itself.
     bool IsWithin(const Transform& ancestor) const;
 

@@ -36,72 +36,78 @@ DrawOrder::Entry DrawOrder::EntryFor(const Sortable& item, GroupNumber group) {
             nullptr, 0};
 }
 
-// Every part of a unit would walk up through the same bones; each pass notes what it has found on the way,
-// so that the next walk stops there.
-DrawOrder::GroupNumber DrawOrder::GroupAround(const Transform* transform) {
-    if (_groups.empty()) return 0;
-    GroupNumber group = 0;
-    _walked.clear();
-    for (; transform; transform = transform->ParentInTree()) {
-        const uint32_t slot = transform->GetHandle().slot;
-        if (slot < _groupAtSlot.size() && _groupAtSlot[slot].pass == _pass) {
-            group = _groupAtSlot[slot].group;
-            break;
-        }
-        _walked.push_back(slot);
-    }
-    for (const uint32_t slot : _walked) {
-        if (slot >= _groupAtSlot.size()) _groupAtSlot.resize(slot + 1);
-        _groupAtSlot[slot] = {_pass, group};
-    }
-    return group;
+DrawOrder::Mark& DrawOrder::MarkOf(const Transform& transform) {
+    const uint32_t slot = transform.GetHandle().slot;
+    if (slot >= _marks.size()) _marks.resize(slot + 1);
+    return _marks[slot];
 }
 
-// Drops what has lapsed, and lists the rest. The drawables and their transforms lie scattered in memory, so
-// each is asked for a few steps ahead.
+// Groups are few and small, drawables many: rather than have every drawable look for a group above it,
+// each group marks what stands under it, down to where an inner group takes over. A drawable then reads
+// one mark.
+void DrawOrder::MarkGroups() {
+    // Marks of an earlier pass would pass for this one's once the count wraps.
+    if (++_pass == 0) {
+        _marks.clear();
+        _pass = 1;
+    }
+    for (GroupNumber number = 1; number <= _groups.size(); ++number) {
+        MarkOf(_groups[number - 1]->GetTransform()) = {_pass, number, true};
+    }
+    for (GroupNumber number = 1; number <= _groups.size(); ++number) {
+        _toMark.assign(1, &_groups[number - 1]->GetTransform());
+        while (!_toMark.empty()) {
+            const Transform* transform = _toMark.back();
+            _toMark.pop_back();
+            for (const Transform* child : transform->Children()) {
+                Mark& mark = MarkOf(*child);
+                if (mark.pass == _pass && mark.isGroup) continue;
+                mark = {_pass, number, false};
+                _toMark.push_back(child);
+            }
+        }
+    }
+}
+
+DrawOrder::GroupNumber DrawOrder::GroupAround(const Transform* transform) const {
+    if (!transform) return 0;
+    const uint32_t slot = transform->GetHandle().slot;
+    return slot < _marks.size() && _marks[slot].pass == _pass ? _marks[slot].group : 0;
+}
+
+// Drops what has lapsed, and lists the rest. The drawables, their transforms and even their places in the
+// object table lie scattered in memory. A first pass that does nothing but look them up keeps many loads
+// in flight; the second asks for each drawable, its transform and its mark a few steps ahead.
 void DrawOrder::ListDrawables() {
     const size_t count = _drawables.size();
+    _found.resize(count);
+    for (size_t i = 0; i < count; ++i) _found[i] = _drawables[i].Get();
     const auto ahead = [&](size_t steps, size_t i) -> const Drawable* {
-        return i + steps * kPrefetchDistance < count ? _drawables[i + steps * kPrefetchDistance].Get()
-                                                     : nullptr;
+        return i + steps * kPrefetchDistance < count ? _found[i + steps * kPrefetchDistance] : nullptr;
     };
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         Prefetch(ahead(3, i));
         if (const Drawable* next = ahead(2, i)) Prefetch(&next->GetTransform());
-        if (const Drawable* next = ahead(1, i)) PrefetchWalk(next->GetTransform());
-        const Ref<Drawable> ref = _drawables[i];
-        Drawable* drawable = ref.Get();
+        if (const Drawable* next = ahead(1, i)) {
+            const uint32_t slot = next->GetTransform().GetHandle().slot;
+            if (slot < _marks.size()) Prefetch(&_marks[slot]);
+        }
+        Drawable* drawable = _found[i];
         if (drawable) drawable->_isListed = drawable->IsLive();
         if (!drawable || !drawable->_isListed) continue;
-        _drawables[kept++] = ref;
+        _drawables[kept++] = _drawables[i];
         _entries.emplace_back(EntryFor(*drawable, GroupAround(&drawable->GetTransform()))).drawable =
             drawable;
     }
     _drawables.resize(kept);
 }
 
-void DrawOrder::PrefetchWalk(const Transform& transform) const {
-    const uint32_t slot = transform.GetHandle().slot;
-    if (slot < _groupAtSlot.size()) Prefetch(&_groupAtSlot[slot]);
-    Prefetch(transform.ParentInTree());
-}
-
 // One sort orders all groups at once: it leaves the members of each side by side, to be spliced in
 // where the group itself stands.
 std::span<Drawable* const> DrawOrder::Sort() {
     DropLapsed(_groups);
-
-    // Finds of an earlier pass would pass for this one's once the count wraps.
-    if (++_pass == 0) {
-        _groupAtSlot.clear();
-        _pass = 1;
-    }
-    for (GroupNumber number = 1; number <= _groups.size(); ++number) {
-        const uint32_t slot = _groups[number - 1]->GetTransform().GetHandle().slot;
-        if (slot >= _groupAtSlot.size()) _groupAtSlot.resize(slot + 1);
-        _groupAtSlot[slot] = {_pass, number};
-    }
+    MarkGroups();
 
     _entries.clear();
     for (GroupNumber number = 1; number <= _groups.size(); ++number) {

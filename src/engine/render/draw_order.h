@@ -27,6 +27,13 @@ private:
         GroupNumber opens;  // for a group, in place of a drawable
     };
 
+    /// The group that a transform stands in, marked by one pass of `Sort`.
+    struct Mark {
+        uint32_t pass = 0;
+        GroupNumber group = 0;
+        bool isGroup = false;  // it is that group's own
+    };
+
     template <class T>
     static void Enlist(std::vector<Ref<T>>& list, T& item) {
         if (!item._isListed) list.emplace_back(item);
@@ -36,17 +43,11 @@ private:
     template <class T>
     static void DropLapsed(std::vector<Ref<T>>& list);
 
-    /// The group of a transform, as far as one pass of `Sort` has found it.
-    struct Found {
-        uint32_t pass = 0;
-        GroupNumber group = 0;
-    };
-
     static Entry EntryFor(const Sortable& item, GroupNumber group);
+    void MarkGroups();
+    Mark& MarkOf(const Transform& transform);
+    GroupNumber GroupAround(const Transform* transform) const;
     void ListDrawables();
-    /// Asks for what `GroupAround` will read first.
-    void PrefetchWalk(const Transform& transform) const;
-    GroupNumber GroupAround(const Transform* transform);
     void Unfold(GroupNumber group);
 
     std::vector<Ref<Drawable>> _drawables;
@@ -54,8 +55,9 @@ private:
 
     // Only used within `Sort`, and kept for their memory.
     uint32_t _pass = 0;
-    std::vector<Found> _groupAtSlot;  // by the slot of a transform
-    std::vector<uint32_t> _walked;
+    std::vector<Mark> _marks;  // by the slot of a transform
+    std::vector<const Transform*> _toMark;
+    std::vector<Drawable*> _found;  // by place in `_drawables`; null once destroyed
     std::vector<Entry> _entries;
     std::vector<size_t> _firstEntryOf;
     std::vector<Drawable*> _sorted;
