@@ -86,7 +86,9 @@ void DrawOrder::ListDrawables() {
         return i + steps * kPrefetchDistance < count ? _found[i + steps * kPrefetchDistance] : nullptr;
     };
     size_t kept = 0;
+    size_t keptSorted = 0;
     for (size_t i = 0; i < count; ++i) {
+        if (i == _sortedCount) keptSorted = kept;
         Prefetch(ahead(3, i));
         if (const Drawable* next = ahead(2, i)) Prefetch(&next->GetTransform());
         if (const Drawable* next = ahead(1, i)) {
@@ -96,11 +98,52 @@ void DrawOrder::ListDrawables() {
         Drawable* drawable = _found[i];
         if (drawable) drawable->_isListed = drawable->IsLive();
         if (!drawable || !drawable->_isListed) continue;
+        Entry& entry = _entries.emplace_back(EntryFor(*drawable, GroupAround(&drawable->GetTransform())));
+        entry.drawable = drawable;
+        entry.item = static_cast<uint32_t>(kept);
         _drawables[kept++] = _drawables[i];
-        _entries.emplace_back(EntryFor(*drawable, GroupAround(&drawable->GetTransform()))).drawable =
-            drawable;
     }
     _drawables.resize(kept);
+    _sortedCount = _sortedCount < count ? keptSorted : kept;
+}
+
+bool DrawOrder::InOrder(const Entry& a, const Entry& b) {
+    return a.place != b.place ? a.place < b.place : a.tieBreak < b.tieBreak;
+}
+
+bool DrawOrder::SortByInsertion(std::span<Entry> entries, size_t budget) {
+    for (size_t i = 1; i < entries.size(); ++i) {
+        if (!InOrder(entries[i], entries[i - 1])) continue;
+        const Entry moving = entries[i];
+        size_t to = i;
+        for (; to > 0 && InOrder(moving, entries[to - 1]) && budget > 0; --to, --budget) {
+            entries[to] = entries[to - 1];
+        }
+        entries[to] = moving;
+        if (budget == 0) return false;
+    }
+    return true;
+}
+
+// The drawables are listed in the order of the last frame, which moved only a little since, and are
+// followed by the few that are new and by the groups. The two parts are sorted each its own way and
+// merged; the drawables are then kept in their new order for the next frame.
+void DrawOrder::SortEntries() {
+    constexpr size_t kMovesPerEntry = 4;
+    const auto old = std::span(_entries).first(_sortedCount);
+    if (!SortByInsertion(old, kMovesPerEntry * old.size())) std::ranges::sort(old, InOrder);
+    const auto added = std::span(_entries).subspan(_sortedCount);
+    std::ranges::sort(added, InOrder);
+    _merged.resize(_entries.size());
+    std::ranges::merge(old, added, _merged.begin(), InOrder);
+    std::swap(_entries, _merged);
+
+    _resorted.clear();
+    for (const Entry& entry : _entries) {
+        if (entry.drawable) _resorted.push_back(_drawables[entry.item]);
+    }
+    std::swap(_drawables, _resorted);
+    _sortedCount = _drawables.size();
 }
 
 // One sort orders all groups at once: it leaves the members of each side by side, to be spliced in
@@ -110,15 +153,13 @@ std::span<Drawable* const> DrawOrder::Sort() {
     MarkGroups();
 
     _entries.clear();
+    ListDrawables();
     for (GroupNumber number = 1; number <= _groups.size(); ++number) {
         const SortingGroup& group = *_groups[number - 1];
-        _entries.emplace_back(EntryFor(group, GroupAround(group.GetTransform().Parent().Get()))).opens =
+        _entries.emplace_back(EntryFor(group, GroupAround(group.GetTransform().Parent().Get()))).item =
             number;
     }
-    ListDrawables();
-    std::ranges::sort(_entries, [](const Entry& a, const Entry& b) {
-        return a.place != b.place ? a.place < b.place : a.tieBreak < b.tieBreak;
-    });
+    SortEntries();
 
     _firstEntryOf.assign(_groups.size() + 1, _entries.size());
     for (size_t i = _entries.size(); i-- > 0;) _firstEntryOf[_entries[i].place >> kGroupShift] = i;
@@ -133,7 +174,7 @@ void DrawOrder::Unfold(GroupNumber group) {
         if (entry.drawable) {
             _sorted.push_back(entry.drawable);
         } else {
-            Unfold(entry.opens);
+            Unfold(entry.item);
         }
     }
 }
