@@ -166,6 +166,20 @@ TEST_F(Scenery, CamerasDrawTheirLayersByDepthAndOverlaysComeLast) {
     EXPECT_THAT(Order(), ElementsAre("Panel", "Top"));
 }
 
+TEST_F(Scenery, EveryOneOfManyCamerasDraws) {
+    constexpr int kCameras = 70;
+    camera->SetCullingMask(LayerMask::Of(0));
+    for (int i = 0; i < kCameras; ++i)
+        Make<Camera>("Camera", fmt::format(R"("Depth": {}, "CullingMask": ["UI"])", i));
+    game.SpawnJson(R"({"children": [
+        {"name": "Top", "tag": "Overlay", "components": {"Probe": {}}},
+        {"name": "Panel", "layer": "UI", "components": {"Probe": {}}}]})");
+
+    const std::vector<std::string>& order = Order();
+    EXPECT_EQ(std::ranges::count(order, "Panel"), kCameras);
+    EXPECT_THAT(std::span(order).last(1), ElementsAre("Top"));
+}
+
 TEST_F(Scenery, AFaultInOneDrawableDoesNotHideTheRest) {
     game.SpawnJson(R"({"name": "Broken", "tag": "Faulty", "components": {"Probe": {}}})");
     MakeSquare(R"("SortingOrder": 1)");
