@@ -24,7 +24,14 @@ private:
         uint64_t place;     // enclosing group, layer, order
         uint64_t tieBreak;  // y, birth
         Drawable* drawable;
-        GroupNumber opens;  // for a group, in place of a drawable
+        uint32_t item;  // for a drawable its place in `_drawables`; for a group, in place of one, its number
+    };
+
+    /// The group that a transform stands in, marked by one pass of `Sort`.
+    struct Mark {
+        uint32_t pass = 0;
+        GroupNumber group = 0;
+        bool isGroup = false;  // it is that group's own
     };
 
     template <class T>
@@ -37,15 +44,29 @@ private:
     static void DropLapsed(std::vector<Ref<T>>& list);
 
     static Entry EntryFor(const Sortable& item, GroupNumber group);
+    static bool InOrder(const Entry& a, const Entry& b);
+    /// Moves each entry back to where it belongs, which costs little when they are nearly in order. Gives
+    /// up, leaving them shuffled, once that takes more than `budget` moves.
+    static bool SortByInsertion(std::span<Entry> entries, size_t budget);
+    void MarkGroups();
+    Mark& MarkOf(const Transform& transform);
     GroupNumber GroupAround(const Transform* transform) const;
+    void ListDrawables();
+    void SortEntries();
     void Unfold(GroupNumber group);
 
-    std::vector<Ref<Drawable>> _drawables;
+    std::vector<Ref<Drawable>> _drawables;  // in the order of the last sort, then those listed since
+    size_t _sortedCount = 0;
     std::vector<Ref<SortingGroup>> _groups;
 
     // Only used within `Sort`, and kept for their memory.
-    std::vector<GroupNumber> _groupAtSlot;  // by the slot of the group's transform
+    uint32_t _pass = 0;
+    std::vector<Mark> _marks;  // by the slot of a transform
+    std::vector<const Transform*> _toMark;
+    std::vector<Drawable*> _found;  // by place in `_drawables`; null once destroyed
     std::vector<Entry> _entries;
+    std::vector<Entry> _merged;
+    std::vector<Ref<Drawable>> _resorted;
     std::vector<size_t> _firstEntryOf;
     std::vector<Drawable*> _sorted;
 };

@@ -1,11 +1,13 @@
 #include "engine/render/rendering.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/grayscale_effect.h"
+#include "engine/render/prefetch.h"
 
 void Rendering::Add(Camera& camera) {
     std::erase(_cameras, nullptr);
@@ -49,7 +51,9 @@ std::optional<Bitmap> Rendering::ReadScreen(const Rect& area) {
 std::optional<Bitmap> Rendering::Capture(const Camera& camera, Vec2Int size) {
     if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("an image needs at least one pixel");
     _list.Reset(size, 1);
-    AddView(camera, _order.Sort());
+    _drawables = _order.Sort();
+    const std::array<const Camera*, 1> only{&camera};
+    AddViews(only);
     _list.Finish();
     return PaintOffScreen();
 }
@@ -61,29 +65,71 @@ std::optional<Bitmap> Rendering::PaintOffScreen() {
 
 void Rendering::BuildScreen(float pixelScale) {
     _list.Reset(Screen::Size(), pixelScale);
-    const std::span<Drawable* const> drawables = _order.Sort();
-    for (const Ref<Camera> camera : Cameras()) AddView(*camera, drawables);
+    _drawables = _order.Sort();
+    std::vector<const Camera*> cameras;
+    for (const Ref<Camera> camera : Cameras()) cameras.push_back(camera.Get());
+    AddViews(cameras);
 
     _list.SetView({});
-    for (Drawable* drawable : drawables) {
-        if (drawable->IsOverlay()) AddDrawable(*drawable);
+    for (size_t i = 0; i < _drawables.size(); ++i) {
+        if (_sights[i] & kOverlay) AddDrawable(*_drawables[i], _sights[i] & kGray);
     }
     _list.Finish();
 }
 
-void Rendering::AddView(const Camera& camera, std::span<Drawable* const> drawables) {
+void Rendering::AddViews(std::span<const Camera* const> cameras) {
+    Look(cameras);
+    for (size_t index = 0; index < cameras.size(); ++index) AddView(*cameras[index], index);
+}
+
+// One pass over the drawables asks each what sees it, so that the cameras' passes read a flat array and
+// touch only what they draw.
+void Rendering::Look(std::span<const Camera* const> cameras) {
+    const size_t fast = std::min(cameras.size(), kFastCameras);
+    const size_t count = _drawables.size();
+    _sights.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kPrefetchDistance < count) Prefetch(_drawables[i + 2 * kPrefetchDistance]);
+        if (i + kPrefetchDistance < count) Prefetch(&_drawables[i + kPrefetchDistance]->GetObject());
+        const Drawable& drawable = *_drawables[i];
+        Sight sight = GrayscaleEffect::IsOn(drawable.GetObject()) ? kGray : 0;
+        if (drawable.IsOverlay()) {
+            sight |= kOverlay;
+        } else {
+            for (size_t index = 0; index < fast; ++index) {
+                if (drawable.IsSeenBy(*cameras[index])) sight |= Sight{1} << index;
+            }
+        }
+        _sights[i] = sight;
+    }
+}
+
+void Rendering::AddView(const Camera& camera, size_t index) {
     _list.PushClip(camera.ScreenRect(_list.Size()));
     _list.SetView(camera.WorldToScreen(_list.Size()));
     if (camera.Background()) _list.Fill(*camera.Background());
-    for (Drawable* drawable : drawables) {
-        if (drawable->IsSeenBy(camera) && !drawable->IsOverlay()) AddDrawable(*drawable);
+    const size_t count = _drawables.size();
+    if (index < kFastCameras) {
+        const Sight seen = Sight{1} << index;
+        for (size_t i = 0; i < count; ++i) {
+            if (i + 2 * kPrefetchDistance < count && _sights[i + 2 * kPrefetchDistance] & seen)
+                Prefetch(_drawables[i + 2 * kPrefetchDistance]);
+            if (i + kPrefetchDistance < count && _sights[i + kPrefetchDistance] & seen)
+                Prefetch(&_drawables[i + kPrefetchDistance]->GetTransform());
+            if (_sights[i] & seen) AddDrawable(*_drawables[i], _sights[i] & kGray);
+        }
+    } else {
+        for (size_t i = 0; i < count; ++i) {
+            if (!(_sights[i] & kOverlay) && _drawables[i]->IsSeenBy(camera))
+                AddDrawable(*_drawables[i], _sights[i] & kGray);
+        }
     }
     _list.PopClip();
 }
 
-void Rendering::AddDrawable(Drawable& drawable) {
+void Rendering::AddDrawable(Drawable& drawable, bool isGray) {
     const DrawList::State state = _list.Save();
-    _list.SetGrayscale(GrayscaleEffect::IsOn(drawable.GetObject()));
+    _list.SetGrayscale(isGray);
     Guarded(drawable, [&] { drawable.Draw(_list); });
     _list.Restore(state);
 }

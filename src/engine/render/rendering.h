@@ -42,13 +42,26 @@ public:
     void Run() override;
 
 private:
+    /// For each drawable, which cameras see it, one bit to each of the first `kFastCameras`; whether it is an
+    /// overlay; and whether it is drawn gray.
+    using Sight = uint64_t;
+    static constexpr size_t kFastCameras = 62;
+    static constexpr Sight kOverlay = Sight{1} << kFastCameras;
+    static constexpr Sight kGray = kOverlay << 1;
+
     void BuildScreen(float pixelScale);
-    void AddView(const Camera& camera, std::span<Drawable* const> drawables);
-    void AddDrawable(Drawable& drawable);
+    void AddViews(std::span<const Camera* const> cameras);
+    void Look(std::span<const Camera* const> cameras);
+    void AddView(const Camera& camera, size_t index);
+    void AddDrawable(Drawable& drawable, bool isGray);
     std::optional<Bitmap> PaintOffScreen();
 
     std::shared_ptr<Display> _display;
     std::vector<Ref<Camera>> _cameras;
     DrawOrder _order;
     DrawList _list;
+
+    // Only used while a list is built, and kept for their memory.
+    std::span<Drawable* const> _drawables;
+    std::vector<Sight> _sights;
 };

@@ -113,6 +113,43 @@ TEST_F(Scenery, SortsByLayerThenOrderThenHeightAndKeepsGroupsTogether) {
     EXPECT_EQ(Order().size(), 7u);
 }
 
+// Each frame's sort starts from the order of the one before, so that order must hold however much has
+// changed in between: a few steps, all turned about, things added and gone.
+TEST_F(Scenery, KeepsTheOrderAsThingsMoveAndComeAndGo) {
+    constexpr int kCount = 40;
+    std::string children;
+    for (int i = 0; i < kCount; ++i) {
+        children += fmt::format(R"({}{{"name": "{}", "position": [0, {}], "components": {{"Probe": {{}}}}}})",
+                                i ? "," : "", i, -i);
+    }
+    const Ref<SceneObject> root = game.SpawnJson(fmt::format(R"({{"children": [{}]}})", children));
+    const auto byHeight = [&] {
+        std::vector<std::pair<float, std::string>> shown;
+        for (const Transform* child : root->GetTransform().Children()) {
+            if (child->GetObject().IsActiveInHierarchy())
+                shown.emplace_back(-child->Position().y, child->GetObject().Name());
+        }
+        std::ranges::sort(shown);
+        std::vector<std::string> names;
+        for (const auto& [lowness, name] : shown) names.push_back(name);
+        return names;
+    };
+    const auto moveTo = [&](int i, float y) {
+        game.Find(fmt::format("{}", i)).GetTransform().SetPosition({0, y, 0});
+    };
+
+    EXPECT_EQ(Order(), byHeight());
+    for (int i = 0; i < kCount; ++i) moveTo(i, static_cast<float>(i));
+    EXPECT_EQ(Order(), byHeight());
+    moveTo(3, 4.5f);
+    moveTo(30, -1);
+    game.Find("7").SetActive(false);
+    game.SpawnJson(R"({"name": "Late", "position": [0, 20.5], "components": {"Probe": {}}})",
+                   root->GetTransform());
+    EXPECT_EQ(Order(), byHeight());
+    EXPECT_EQ(Order().size(), static_cast<size_t>(kCount));
+}
+
 TEST_F(Scenery, CamerasDrawTheirLayersByDepthAndOverlaysComeLast) {
     camera->SetCullingMask(LayerMask::Of(0));
     const auto second = Make<Camera>("Camera", R"("Depth": -1, "CullingMask": ["UI"])");
@@ -127,6 +164,20 @@ TEST_F(Scenery, CamerasDrawTheirLayersByDepthAndOverlaysComeLast) {
     EXPECT_THAT(Order(), ElementsAre("World", "Panel", "Top"));
     camera->SetEnabled(false);
     EXPECT_THAT(Order(), ElementsAre("Panel", "Top"));
+}
+
+TEST_F(Scenery, EveryOneOfManyCamerasDraws) {
+    constexpr int kCameras = 70;
+    camera->SetCullingMask(LayerMask::Of(0));
+    for (int i = 0; i < kCameras; ++i)
+        Make<Camera>("Camera", fmt::format(R"("Depth": {}, "CullingMask": ["UI"])", i));
+    game.SpawnJson(R"({"children": [
+        {"name": "Top", "tag": "Overlay", "components": {"Probe": {}}},
+        {"name": "Panel", "layer": "UI", "components": {"Probe": {}}}]})");
+
+    const std::vector<std::string>& order = Order();
+    EXPECT_EQ(std::ranges::count(order, "Panel"), kCameras);
+    EXPECT_THAT(std::span(order).last(1), ElementsAre("Top"));
 }
 
 TEST_F(Scenery, AFaultInOneDrawableDoesNotHideTheRest) {
