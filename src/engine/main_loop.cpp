@@ -1,6 +1,7 @@
 #include "engine/main_loop.h"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "engine/core/scenes.h"
@@ -23,14 +24,10 @@ constexpr int kFramesToKeepAnIdlePage = 180;
 /// With DASKOR_MEASURE set, logs when each scene is first on the screen and what textures hold.
 class Meter {
 public:
-    void BeforeFrame() { _drawn = Scenes::Get().CurrentName(); }
-
-    void AfterFrame() {
+    void AfterFrame(const std::string& scene, bool isSceneNew) {
         if (!_isOn) return;
-        if (!_drawn.empty() && _drawn != _lastShown) {
-            Log::Info("{} on the screen {} ms after the start", _drawn, Device::MillisecondsSinceStart());
-            _lastShown = _drawn;
-        }
+        if (isSceneNew)
+            Log::Info("{} on the screen {} ms after the start", scene, Device::MillisecondsSinceStart());
         const std::pair bytes(Gpu::TextureBytes(), Texture::HeldBytes());
         if (bytes == _lastBytes) return;
         Log::Info("textures: {:.1f} MiB on the device, {:.1f} MiB in main memory", bytes.first / kMebibyte,
@@ -40,8 +37,6 @@ public:
 
 private:
     bool _isOn = std::getenv("DASKOR_MEASURE") != nullptr;
-    std::string _drawn;
-    std::string _lastShown;
     std::pair<int64_t, int64_t> _lastBytes;
 };
 
@@ -62,22 +57,19 @@ void MainLoop::Run(Runtime& runtime) {
     Rendering::Get().SetDisplay(_display);
     _display->window.Show();
     Meter meter;
-    std::string scene;
-    bool isSceneNew = false;
+    std::string painted;  // the scene of the last frame
     for (FramePacer pacer; !runtime.IsQuitRequested();) {
         // Events are read after the sleep, so that a frame shows the latest of them.
         const float seconds = pacer.Wait(runtime.TargetFrameRate());
         PumpEvents(runtime);
-        meter.BeforeFrame();
+        // A scene swaps at the end of a frame, so the one current now is the one this frame paints.
+        const bool isSceneNew = painted != Scenes::Get().CurrentName();
+        if (isSceneNew) painted = Scenes::Get().CurrentName();
         runtime.Step(seconds);
-        // A scene swaps at the end of a frame. Once the next has painted the new one, what only the old one
-        // painted goes at once, so that two scenes' pages are not held together.
-        Texture::ForgetIdlePages(std::exchange(isSceneNew, false) ? 1 : kFramesToKeepAnIdlePage);
-        if (scene != Scenes::Get().CurrentName()) {
-            scene = Scenes::Get().CurrentName();
-            isSceneNew = true;
-        }
-        meter.AfterFrame();
+        // Once a new scene is painted, what only the old one painted goes at once, so that two scenes' pages
+        // are not held together.
+        Texture::ForgetIdlePages(isSceneNew ? 1 : kFramesToKeepAnIdlePage);
+        meter.AfterFrame(painted, isSceneNew);
     }
 }
 

@@ -41,12 +41,13 @@ std::optional<std::array<uint32_t, N>> ReadStart(const std::string& path, std::s
     return numbers;
 }
 
-size_t TexelBytes(const PageFile::Header& header) {
-    const size_t full = static_cast<size_t>(header.size.x) * header.size.y;
-    const size_t half = header.hasHalfSize ? static_cast<size_t>(std::max(header.size.x / 2, 1)) *
-                                                 std::max(header.size.y / 2, 1)
-                                           : 0;
-    return (full + half) * sizeof(Rgba);
+size_t FullSizeTexels(const PageFile::Header& header) {
+    return static_cast<size_t>(header.size.x) * header.size.y;
+}
+
+size_t HalfSizeTexels(const PageFile::Header& header) {
+    if (!header.hasHalfSize) return 0;
+    return static_cast<size_t>(std::max(header.size.x / 2, 1)) * std::max(header.size.y / 2, 1);
 }
 
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
@@ -119,11 +120,9 @@ Bitmap Bitmap::Crop(PixelRect area) const {
 
 PageFile::Header PageFile::ReadHeader(const std::string& path) {
     const auto fields = ReadStart<3>(path, kPageStart);
-    const Header header = fields ? Header{{static_cast<int>(SDL_SwapLE32((*fields)[0])),
-                                           static_cast<int>(SDL_SwapLE32((*fields)[1]))},
-                                          SDL_SwapLE32((*fields)[2]) == 2}
-                                 : Header{};
-    const uint32_t levels = fields ? SDL_SwapLE32((*fields)[2]) : 0;
+    const auto field = [&](size_t index) { return fields ? SDL_SwapLE32((*fields)[index]) : 0; };
+    const uint32_t levels = field(2);
+    const Header header{{static_cast<int>(field(0)), static_cast<int>(field(1))}, levels == 2};
     if (header.size.x <= 0 || header.size.y <= 0 || header.size.x > kMaxPageSide ||
         header.size.y > kMaxPageSide || (levels != 1 && levels != 2)) {
         throw Unreadable(path, "it is not a texture page");
@@ -139,7 +138,7 @@ PageFile::PageFile(const std::string& path) : _header(ReadHeader(path)) {
         throw Unreadable(path, "it cannot be opened");
     }
     _length = static_cast<size_t>(status.st_size);
-    if (_length != kPageHeaderBytes + TexelBytes(_header)) {
+    if (_length != kPageHeaderBytes + (FullSizeTexels(_header) + HalfSizeTexels(_header)) * sizeof(Rgba)) {
         close(descriptor);
         throw Unreadable(path, "it is cut short or too long");
     }
@@ -158,10 +157,7 @@ PageFile::~PageFile() {
 }
 
 std::span<const Rgba> PageFile::HalfSize() const {
-    if (!_header.hasHalfSize) return {};
-    const size_t full = static_cast<size_t>(_header.size.x) * _header.size.y;
-    return {_texels + full,
-            static_cast<size_t>(std::max(_header.size.x / 2, 1)) * std::max(_header.size.y / 2, 1)};
+    return {_texels + FullSizeTexels(_header), HalfSizeTexels(_header)};
 }
 
 Bitmap PageFile::Crop(PixelRect area) const {

@@ -66,9 +66,9 @@ std::optional<Bitmap> Rendering::PaintOffScreen() {
 void Rendering::BuildScreen(float pixelScale) {
     _list.Reset(Screen::Size(), pixelScale);
     _drawables = _order.Sort();
-    std::vector<const Camera*> cameras;
-    for (const Ref<Camera> camera : Cameras()) cameras.push_back(camera.Get());
-    AddViews(cameras);
+    _seeing.clear();
+    for (const Ref<Camera> camera : Cameras()) _seeing.push_back(camera.Get());
+    AddViews(_seeing);
 
     _list.SetView({});
     for (size_t i = 0; i < _drawables.size(); ++i) {

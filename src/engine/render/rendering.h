@@ -63,5 +63,6 @@ private:
 
     // Only used while a list is built, and kept for their memory.
     std::span<Drawable* const> _drawables;
+    std::vector<const Camera*> _seeing;  // the cameras, in their order
     std::vector<Sight> _sights;
 };
