@@ -141,10 +141,26 @@ void Texture::Write(const Bitmap& patch, int x, int y) {
                 _coverage[static_cast<size_t>(row) * _size.x + column] = patch.At(column - x, row - y).a;
         }
     }
+    Changed(y, y + patch.Height());
+}
+
+void Texture::Clear() {
+    if (_coverage.empty()) throw std::logic_error("Only a stencil page can be cleared");
+    const auto isCovered = [](uint8_t alpha) { return alpha != 0; };
+    const auto first = std::ranges::find_if(_coverage, isCovered);
+    if (first == _coverage.end()) return;
+    const auto end = std::ranges::find_if(_coverage.rbegin(), _coverage.rend(), isCovered).base();
+    std::fill(first, end, uint8_t{0});
+    _pixels.reset();
+    Changed(static_cast<int>((first - _coverage.begin()) / _size.x),
+            static_cast<int>((end - _coverage.begin() - 1) / _size.x + 1));
+}
+
+void Texture::Changed(int first, int end) {
     _gray.reset();
     _grayCopies.clear();
-    _staleFrom = std::max(_staleFrom < _staleTo ? std::min(_staleFrom, y) : y, 0);
-    _staleTo = std::min(std::max(_staleTo, y + patch.Height()), _size.y);
+    _staleFrom = std::max(_staleFrom < _staleTo ? std::min(_staleFrom, first) : first, 0);
+    _staleTo = std::min(std::max(_staleTo, end), _size.y);
 }
 
 Texture& Texture::Gray() {

@@ -35,6 +35,8 @@ public:
     Bitmap Read(PixelRect area);
     /// Overwrites pixels with `patch`, its top left at (x, y).
     void Write(const Bitmap& patch, int x, int y);
+    /// Makes a stencil page clear again. The rows that held anything go to the device at the next paint.
+    void Clear();
 
     /// The same picture without colour, made when first asked for.
     Texture& Gray();
@@ -68,6 +70,8 @@ private:
     const GrayCopy* GrayCopyAt(Vec2 texel);
     /// Those of a stencil page, white.
     Bitmap CoveredRows(int first, int count) const;
+    /// Lets go of what was made of the pixels, and has the rows from `first` up to `end` sent anew.
+    void Changed(int first, int end);
     /// False, having logged why, when the page cannot be read.
     bool UploadPage(Gpu& gpu);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/render/texture.h"
 #include "platform/folders.h"
 
@@ -15,6 +16,8 @@ constexpr float kOversampling = 2.05f;
 constexpr float kMaxGrowEms = 0.5f;
 /// Clear texels around a glyph, for its edge to fade into.
 constexpr int kMargin = 2;
+/// The share of a page's height that its rows reach before it is worth wiping.
+constexpr float kWipeFrom = 0.5f;
 
 }  // namespace
 
@@ -47,24 +50,35 @@ int Font::RasterSizeFor(float devicePixels) {
 }
 
 const Font::Glyph& Font::GetGlyph(char32_t character, int rasterSize, float growEms) {
+    if (const int64_t frame = Time::FrameCount(); frame != _frame) {
+        if (IsWorthWiping()) {
+            _page->Clear();
+            StartPage(_page);
+        }
+        _frame = frame;
+    }
+
     const float growPixels = std::min(growEms, kMaxGrowEms) * static_cast<float>(rasterSize);
     const int grow = growPixels > 0 ? std::max(1, static_cast<int>(growPixels + 0.5f)) : 0;
     const uint64_t key = uint64_t{character} << 32 | static_cast<uint32_t>(rasterSize << 16 | grow);
-    if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
-
-    Glyph glyph = Pack(_face.Rasterize(character, rasterSize, grow), rasterSize);
-    return _glyphs[key] = std::move(glyph);
+    if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
+        found->second.lastUsed = _frame;
+        return found->second.glyph;
+    }
+    return (_glyphs[key] = Pack(_face.Rasterize(character, rasterSize, grow), rasterSize)).glyph;
 }
 
-Font::Glyph Font::Pack(const GlyphImage& image, int rasterSize) {
-    if (image.pixels.Pixels().empty()) return {};
+// Glyphs are shelved in rows. A page that is full within a frame is simply left behind: a draw list that uses
+// it keeps it alive, and the glyphs that are still needed move to a new one as they are asked for.
+Font::Cached Font::Pack(const GlyphImage& image, int rasterSize) {
+    if (image.pixels.Pixels().empty()) return {{}, _frame, 0};
 
     const Vec2Int cell = image.pixels.Size() + 2 * kMargin;
     if (_cursor.x + cell.x > _pageSize) {
         _cursor = {0, _cursor.y + _rowHeight};
         _rowHeight = 0;
     }
-    if (!_page || _cursor.y + cell.y > _pageSize) StartPage();
+    if (!_page || _cursor.y + cell.y > _pageSize) StartPage(Texture::MakeStencilPage(_pageSize));
 
     const Vec2Int ink = _cursor + kMargin;
     _page->Write(image.pixels, ink.x, ink.y);
@@ -76,16 +90,31 @@ Font::Glyph Font::Pack(const GlyphImage& image, int rasterSize) {
     const Vec2 topLeft = ink - 1;
     const Vec2 lowerLeft(image.left - 1, image.top - image.pixels.Height() - 1);
     const auto em = static_cast<float>(rasterSize);
-    return {_page,
-            {(topLeft + Vec2(0, size.y)) / _page->Size(), (topLeft + Vec2(size.x, 0)) / _page->Size()},
-            Rect::Between(lowerLeft / em, (lowerLeft + size) / em)};
+    return {{_page,
+             {(topLeft + Vec2(0, size.y)) / _page->Size(), (topLeft + Vec2(size.x, 0)) / _page->Size()},
+             Rect::Between(lowerLeft / em, (lowerLeft + size) / em)},
+            _frame,
+            int64_t{cell.x} * cell.y};
 }
 
-// A full page is simply left behind: a draw list that uses it keeps it alive, and the glyphs that are
-// still needed move to the new one as they are asked for.
-void Font::StartPage() {
+// Between frames, when the texels that drew the last one have been painted and none of this one's are placed
+// yet, a page whose rows reach `kWipeFrom` of it is wiped and shelved anew, if the glyphs that the last frame
+// used take at most half of those on it. Each wipe then frees at least as much as it rasterises again, so a
+// screen full of text does not wipe every frame, and one frame still finds room on the page.
+bool Font::IsWorthWiping() const {
+    if (!_page || _cursor.y + _rowHeight < kWipeFrom * static_cast<float>(_pageSize)) return false;
+    int64_t held = 0;
+    int64_t used = 0;
+    for (const auto& [key, cached] : _glyphs) {
+        held += cached.area;
+        if (cached.lastUsed == _frame) used += cached.area;
+    }
+    return 2 * used <= held;
+}
+
+void Font::StartPage(std::shared_ptr<Texture> page) {
     _glyphs.clear();
-    _page = Texture::MakeStencilPage(_pageSize);
+    _page = std::move(page);
     _cursor = {};
     _rowHeight = 0;
 }

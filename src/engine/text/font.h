@@ -1,4 +1,5 @@
-// A typeface with its glyphs kept on a texture page, each rasterised when a size first needs it.
+// A typeface with its glyphs kept on one texture page, each rasterised when a size first needs it and again
+// once the full page is wiped.
 #pragma once
 
 #include <cstdint>
@@ -37,21 +38,30 @@ public:
     /// which grows or shrinks needs only a few.
     static int RasterSizeFor(float devicePixels);
 
-    /// The glyph at `rasterSize`, grown all round by `growEms`. Good until the next call.
+    /// The glyph at `rasterSize`, grown all round by `growEms`. Good until the next call. Its place on the
+    /// page is kept for the rest of the frame, by `Time::FrameCount`; the next frame may give it another.
     const Glyph& GetGlyph(char32_t character, int rasterSize, float growEms);
 
 private:
-    Glyph Pack(const GlyphImage& image, int rasterSize);
-    void StartPage();
+    struct Cached {
+        Glyph glyph;
+        int64_t lastUsed;  // the frame
+        int64_t area;      // the texels it takes on the page, margin and all
+    };
+
+    Cached Pack(const GlyphImage& image, int rasterSize);
+    bool IsWorthWiping() const;
+    void StartPage(std::shared_ptr<Texture> page);
 
     FontFace _face;
     float _capHeight;
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<uint64_t, float> _kernings;
-    std::unordered_map<uint64_t, Glyph> _glyphs;
+    std::unordered_map<uint64_t, Cached> _glyphs;
 
     int _pageSize;
     std::shared_ptr<Texture> _page;
     Vec2Int _cursor{};  // where the next glyph goes in the last row
     int _rowHeight = 0;
+    int64_t _frame = -1;  // the last frame that asked for a glyph
 };

@@ -118,7 +118,7 @@ TEST_F(Painting, AnInvertedMaskOfQuadsCutsAllOfThemOutWithOneLayer) {
     EXPECT_LT(Gpu::TextureBytes() - before, layer / 2) << "kept layers";
 }
 
-TEST_F(Painting, ShowsWhatIsWrittenToATextureAfterItsFirstUse) {
+TEST_F(Painting, ShowsWhatIsWrittenToOrClearedFromATextureAfterItsFirstUse) {
     const auto page = Texture::MakeStencilPage(16);
     const auto paintPage = [&] {
         list.Reset({16, 16}, 1);
@@ -132,6 +132,13 @@ TEST_F(Painting, ShowsWhatIsWrittenToATextureAfterItsFirstUse) {
     const Bitmap picture = paintPage();
     EXPECT_EQ(picture.At(3, 9), kOpaqueWhite);
     EXPECT_EQ(picture.At(5, 2), kOpaqueWhite);
+
+    page->Clear();
+    page->Write(Bitmap(1, 1, kOpaqueWhite), 8, 4);
+    const Bitmap cleared = paintPage();
+    EXPECT_EQ(cleared.At(3, 9), kOpaqueBlack);
+    EXPECT_EQ(cleared.At(5, 2), kOpaqueBlack);
+    EXPECT_EQ(cleared.At(8, 4), kOpaqueWhite);
 }
 
 TEST_F(Painting, AnIdlePageLeavesTheDeviceAndComesBackFromItsFile) {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 #include "engine/text/font.h"
@@ -22,6 +23,32 @@ std::vector<std::string> LinesOf(const TextLayout& layout) {
 
 float WidthOf(std::string_view text) {
     return TextLayout::PreferredSize(text, {}).x;
+}
+
+const std::string kFontPath = Folders::Binary() + "assets/fonts/game.otf";
+constexpr float kFrame = 1 / 60.f;
+/// Twenty capitals fill a page.
+constexpr int kPageSize = 128;
+constexpr int kRasterSize = 32;
+
+std::vector<uint8_t> AlphasOf(const Bitmap& bitmap) {
+    std::vector<uint8_t> alphas;
+    for (const Rgba pixel : bitmap.Pixels()) alphas.push_back(pixel.a);
+    return alphas;
+}
+
+/// What the page holds inside the clear texel around `glyph`.
+std::vector<uint8_t> InkOf(const Font::Glyph& glyph) {
+    const Vec2 size = glyph.texture->Size();
+    const Vec2Int topLeft = Vec2Int(glm::round(Vec2(glyph.uv.min.x, glyph.uv.max.y) * size)) + 1;
+    const Vec2Int bottomRight = Vec2Int(glm::round(Vec2(glyph.uv.max.x, glyph.uv.min.y) * size)) - 1;
+    const Vec2Int ink = bottomRight - topLeft;
+    return AlphasOf(glyph.texture->Read({topLeft.x, topLeft.y, ink.x, ink.y}));
+}
+
+std::vector<uint8_t> Rasterized(char32_t letter) {
+    static FontFace face(kFontPath);
+    return AlphasOf(face.Rasterize(letter, kRasterSize, 0).pixels);
 }
 
 TEST(RichText, KeepsWhatItCanOfBrokenMarkupAndBrokenUtf8) {
@@ -108,22 +135,52 @@ TEST(TextLayout, DrawsCentredCapitalsOverTheirOutlinesAtEveryScale) {
 }
 
 TEST(Font, AnOutlineWiderThanTheEyeOfALetterFillsIt) {
-    FontFace face(Folders::Binary() + "assets/fonts/game.otf");
+    FontFace face(kFontPath);
     const Bitmap outline = face.Rasterize('o', 50, 8).pixels;
     for (int x = 2; x < outline.Width() - 2; ++x) EXPECT_EQ(outline.At(x, outline.Height() / 2).a, 255) << x;
 }
 
-TEST(Font, CarriesOnWithANewPageWhenOneIsFull) {
-    Font font(Folders::Binary() + "assets/fonts/game.otf", 128);
-    const Font::Glyph first = font.GetGlyph('A', 64, 0);
+TEST(Font, WipesItsFullPageBetweenFramesInsteadOfStartingAnother) {
+    Font font(kFontPath, kPageSize);
+    const Font::Glyph first = font.GetGlyph('A', kRasterSize, 0);
+    for (char32_t letter = 'B'; letter <= 'z'; ++letter) {
+        Time::BeginFrame(kFrame);
+        const Font::Glyph held = font.GetGlyph('H', kRasterSize, 0);
+        const Font::Glyph glyph = font.GetGlyph(letter, kRasterSize, 0);
+        ASSERT_EQ(glyph.texture, first.texture) << static_cast<char>(letter);
+        EXPECT_EQ(InkOf(glyph), Rasterized(letter)) << static_cast<char>(letter);
+        EXPECT_EQ(InkOf(held), Rasterized('H')) << static_cast<char>(letter);
+    }
+}
+
+TEST(Font, KeepsAFullPageWhoseGlyphsAreStillInUse) {
+    Font font(kFontPath, kPageSize);
+    const auto places = [&] {
+        std::vector<Vec2> corners;
+        for (char32_t letter = 'A'; letter <= 'T'; ++letter)
+            corners.push_back(font.GetGlyph(letter, kRasterSize, 0).uv.min);
+        return corners;
+    };
+    const std::vector<Vec2> first = places();
+    EXPECT_GT(first.back().y, 0.75f) << "the page is full";
+    for (int frame = 0; frame < 3; ++frame) {
+        Time::BeginFrame(kFrame);
+        EXPECT_EQ(places(), first);
+    }
+}
+
+TEST(Font, CarriesOnWithANewPageWhenOneFillsWithinAFrame) {
+    Font font(kFontPath, kPageSize);
+    const Font::Glyph first = font.GetGlyph('A', kRasterSize, 0);
     for (char32_t letter = 'B'; letter <= 'Z'; ++letter) {
-        const UvRect uv = font.GetGlyph(letter, 64, 0).uv;
+        const UvRect uv = font.GetGlyph(letter, kRasterSize, 0).uv;
         ASSERT_TRUE(uv.max.x <= 1 && uv.min.y <= 1);
     }
 
-    const Font::Glyph again = font.GetGlyph('A', 64, 0);
+    const Font::Glyph again = font.GetGlyph('A', kRasterSize, 0);
     EXPECT_NE(again.texture, first.texture);
     EXPECT_EQ(again.rect, first.rect);
+    EXPECT_EQ(InkOf(first), Rasterized('A'));
     EXPECT_THAT([] { Font("lost.otf"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("lost.otf")));
 }
