@@ -31,10 +31,9 @@ public:
         : _grid(grid), _end(end), _stride(grid.GridMapData().heightCellNum + 2) {
         const GridData& data = grid.GridMapData();
         _nodes.resize(static_cast<size_t>(data.widthCellNum + 2) * _stride);
-        _flags.resize(_nodes.size());
         for (int x = 0; x < data.widthCellNum; ++x) {
             for (int y = 0; y < data.heightCellNum; ++y)
-                _flags[IndexOf({x, y})] = IsCellWalkable(grid.GetCell(x, y), filter) ? kPassable : 0;
+                NodeAt({x, y}).flags = IsCellWalkable(grid.GetCell(x, y), filter) ? kPassable : 0;
         }
         _opened.reserve(_nodes.size());
     }
@@ -45,12 +44,12 @@ public:
             Node& current = *_opened[static_cast<Rank>(_open.top())];
             _open.pop();
             if (current.Cell() == _end) return RetracePath(current);
-            uint8_t& flags = _flags[IndexOf(current.Cell())];
-            if (flags & kClosed) continue;
-            flags |= kClosed;
+            if (current.flags & kClosed) continue;
+            current.flags |= kClosed;
             GetNeighbors(current, [&](Vec2Int cell) {
-                if (!(_flags[IndexOf(cell)] & kClosed))
-                    Reach(NodeAt(cell), cell, current.GCost + GetDistance(current.Cell(), cell), &current);
+                Node& node = NodeAt(cell);
+                if (!(node.flags & kClosed))
+                    Reach(node, cell, current.GCost + GetDistance(current.Cell(), cell), &current);
             });
         }
         return std::nullopt;
@@ -69,6 +68,7 @@ private:
         float HCost = 0;  // estimated from here to the end
         const Node* Parent = nullptr;
         Rank rank = kNone;
+        uint8_t flags = 0;  // passable, closed
 
         float FCost() const { return GCost + HCost; }
         Vec2Int Cell() const { return {X, Y}; }
@@ -79,7 +79,7 @@ private:
 
     size_t IndexOf(Vec2Int cell) const { return (cell.x + 1) * _stride + cell.y + 1; }
     Node& NodeAt(Vec2Int cell) { return _nodes[IndexOf(cell)]; }
-    bool IsPassable(Vec2Int cell) const { return _flags[IndexOf(cell)] & kPassable; }
+    bool IsPassable(Vec2Int cell) const { return _nodes[IndexOf(cell)].flags & kPassable; }
 
     /// Calls `visit` with each neighbour that may be entered, in the order in which they are opened.
     template <class Visit>
@@ -131,8 +131,7 @@ private:
     const Vec2Int _end;
     const int _stride;
     std::vector<Node> _nodes;
-    std::vector<uint8_t> _flags;  // of each cell: passable, closed
-    std::vector<Node*> _opened;   // by rank
+    std::vector<Node*> _opened;  // by rank
     /// The estimated total in the upper half of each entry, the rank in the lower.
     std::priority_queue<uint64_t, std::vector<uint64_t>, std::greater<>> _open;
 };
