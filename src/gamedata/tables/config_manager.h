@@ -12,14 +12,18 @@
 #include "gamedata/tables/tower_tables.h"
 #include "gamedata/tables/weapon_tables.h"
 
-/// A table's property: a getter that throws while it is unset, and a setter.
-#define CONFIG_TABLE(Property, Table)                               \
-    static const Table& Property() {                                \
-        return Loaded<Table>();                                     \
-    }                                                               \
+/// A table's setter.
+#define CONFIG_TABLE_SETTER(Property, Table)                        \
     static void Set##Property(std::unique_ptr<const Table> table) { \
         _table<Table> = std::move(table);                           \
     }
+
+/// A table's property: a getter that throws while it is unset, and a setter.
+#define CONFIG_TABLE(Property, Table) \
+    static const Table& Property() {  \
+        return Loaded<Table>();       \
+    }                                 \
+    CONFIG_TABLE_SETTER(Property, Table)
 
 /// Only the first `Init` needs an instance, which holds the texts.
 class ConfigManager : public ManualSingletonMono<ConfigManager> {
@@ -34,7 +38,8 @@ public:
     /// The first of exactly that name, or null.
     const TextAsset* GetAsset(std::string_view name) const;
 
-    // Asking for a table that is not loaded throws. Only `Init` sets them.
+    // Asking for a table that is not loaded throws. `Init` sets them; a setter replaces a table, and what was
+    // read from the old one goes with it.
     CONFIG_TABLE(Enemy, ConfigEnemy)
     CONFIG_TABLE(ItemType, ConfigItemType)
     CONFIG_TABLE(NameDescription, ConfigNameDescription)
@@ -71,9 +76,7 @@ public:
     CONFIG_TABLE(HeroLevel, ConfigHeroLevel)
     /// Never loaded, so null.
     static const ConfigBuildingStarCost* BuildingStarCost() { return _table<ConfigBuildingStarCost>.get(); }
-    static void SetBuildingStarCost(std::unique_ptr<const ConfigBuildingStarCost> table) {
-        _table<ConfigBuildingStarCost> = std::move(table);
-    }
+    CONFIG_TABLE_SETTER(BuildingStarCost, ConfigBuildingStarCost)
 
     // The same tables by what they describe; null where there is no table or no row.
     static const IBuildingStatTable* StatsOf(VelBuildingId building);
@@ -100,3 +103,4 @@ private:
 };
 
 #undef CONFIG_TABLE
+#undef CONFIG_TABLE_SETTER
