@@ -130,7 +130,7 @@ PageFile::Header PageFile::ReadHeader(const std::string& path) {
     return header;
 }
 
-PageFile::PageFile(const std::string& path) : _header(ReadHeader(path)) {
+PageFile::PageFile(const std::string& path, Reading reading) : _header(ReadHeader(path)) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status{};
     if (descriptor < 0 || fstat(descriptor, &status) != 0) {
@@ -142,8 +142,9 @@ PageFile::PageFile(const std::string& path) : _header(ReadHeader(path)) {
         close(descriptor);
         throw Unreadable(path, "it is cut short or too long");
     }
-    // Populated at once: one call is far cheaper than a fault for every few pages.
-    _mapping = mmap(nullptr, _length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+    // A whole page is populated at once: one call is far cheaper than a fault for every few memory pages.
+    const int populate = reading == Reading::Whole ? MAP_POPULATE : 0;
+    _mapping = mmap(nullptr, _length, PROT_READ, MAP_PRIVATE | populate, descriptor, 0);
     close(descriptor);
     if (_mapping == MAP_FAILED) {
         _mapping = nullptr;

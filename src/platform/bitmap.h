@@ -101,8 +101,11 @@ public:
     /// Reads only the header. Throws an error that names the file when it is missing or is no page.
     static Header ReadHeader(const std::string& path);
 
+    /// How much of the page will be read: all of it is brought in at once, a part only as it is touched.
+    enum class Reading { Whole, Part };
+
     /// Throws like `ReadHeader`, and also when the file is cut short.
-    explicit PageFile(const std::string& path);
+    explicit PageFile(const std::string& path, Reading reading = Reading::Whole);
     ~PageFile();
     PageFile(const PageFile&) = delete;
     PageFile& operator=(const PageFile&) = delete;

@@ -111,7 +111,7 @@ const Bitmap& Texture::Pixels() {
 Bitmap Texture::Read(PixelRect area) {
     if (_pixels || !_isPage) return Pixels().Crop(area);
     try {
-        Bitmap part = PageFile(_path).Crop(area);
+        Bitmap part = PageFile(_path, PageFile::Reading::Part).Crop(area);
         if (_isGray) DrainColor(part);
         return part;
     } catch (const std::runtime_error& error) {
