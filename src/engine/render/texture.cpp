@@ -216,7 +216,7 @@ const Texture::GrayCopy* Texture::GrayCopyAt(Vec2 texel) {
     Bitmap patch = Read(*region);
     DrainColor(patch);
     page->Write(patch, cursor.x, cursor.y);
-    page->_grayCopies.push_back({*region, weak_from_this(), nullptr, cursor});
+    page->_heldCopies.push_back({*region, weak_from_this(), nullptr, cursor});
     _grayCopies.push_back({*region, weak_from_this(), page, cursor});
     cursor.x += cell.x;
     rowHeight = std::max(rowHeight, cell.y);
@@ -226,8 +226,7 @@ const Texture::GrayCopy* Texture::GrayCopyAt(Vec2 texel) {
 std::optional<std::pair<std::shared_ptr<const Texture>, Vec2>> Texture::GraySource(Vec2 uv) const {
     if (const auto source = _grayOf.lock()) return std::pair{source, uv};
     const Vec2 texel = uv * Size();
-    for (const GrayCopy& copy : _grayCopies) {
-        if (copy.page) continue;  // a copy made of this texture, not one held on it
+    for (const GrayCopy& copy : _heldCopies) {
         const Vec2 inCopy = texel - Vec2(copy.at);
         if (inCopy.x < 0 || inCopy.y < 0 || inCopy.x >= copy.from.width || inCopy.y >= copy.from.height)
             continue;

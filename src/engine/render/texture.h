@@ -85,7 +85,8 @@ private:
     std::weak_ptr<const Texture> _grayOf;  // of a gray twin
     std::vector<uint8_t> _coverage;        // a stencil page's alpha, which it holds instead of pixels
     std::vector<PixelRect> _regions;
-    std::vector<GrayCopy> _grayCopies;  // of a texture, of its regions; of a gray page, those it holds
+    std::vector<GrayCopy> _grayCopies;  // made of its regions
+    std::vector<GrayCopy> _heldCopies;  // of a gray page, those it holds, which its own writes keep
     std::unique_ptr<GpuTexture> _uploaded;
     int64_t _lastPainted = 0;  // by the count of `ForgetIdlePages`
     int _staleFrom = 0;        // the rows that the device has not seen

@@ -177,6 +177,16 @@ TEST_F(Painting, GraysOneSpriteOfAPageWithoutCopyingThePage) {
     EXPECT_LT(Gpu::TextureBytes() - before,
               int64_t{button->texture->Width()} * button->texture->Height() * 4);
     EXPECT_TRUE(list.Find(*button).at(0).isGray);
+
+    // Each sprite grayed later goes onto the same gray page, and the ones before it are still found.
+    const SpritePtr other = RequireSprite("ui/button_purple");
+    list.Reset({16, 16}, 1);
+    list.SetGrayscale(true);
+    DrawSprite(list, *button, {}, {0, 0, 8, 16}, kOpaqueWhite);
+    DrawSprite(list, *other, {}, {8, 0, 8, 16}, kOpaqueWhite);
+    Paint();
+    EXPECT_TRUE(list.Find(*button).at(0).isGray);
+    EXPECT_TRUE(list.Find(*other).at(0).isGray);
 }
 
 }  // namespace
