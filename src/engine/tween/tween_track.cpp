@@ -28,7 +28,7 @@ void TweenTrack::Seek(double time, const TweenTrack& root) {
     const float progress = Eased(ease, fraction, overshoot);
     if (!begin) return SeekSequence(pass, progress, root);
     const double runs = carried + (loopType == LoopType::Incremental ? pass : 0);
-    if (apply) apply(runs == 0 ? progress : static_cast<float>(runs + progress));
+    if (apply) apply(static_cast<float>(runs + progress));
 }
 
 void TweenTrack::Notify(const Tween::Callback& callback) const {
