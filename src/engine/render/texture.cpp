@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/render/shelves.h"
 #include "platform/gpu.h"
 #include "platform/log.h"
 
@@ -202,24 +203,21 @@ const Texture::GrayCopy* Texture::GrayCopyAt(Vec2 texel) {
 
     // Shelved like glyphs, at even places, so that the half-size copy keeps neighbours apart.
     static std::shared_ptr<Texture> page;
-    static Vec2Int cursor;
-    static int rowHeight = 0;
+    static Shelves shelves(kGrayPageSide);
     const Vec2Int cell = (Vec2Int(region->width, region->height) + 1) / 2 * 2;
-    if (cursor.x + cell.x > kGrayPageSide) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
-    if (!page || cursor.y + cell.y > kGrayPageSide) {
+    std::optional<Vec2Int> at = page ? shelves.Place(cell) : std::nullopt;
+    if (!at) {
         // A full page is left to the copies on it.
         page.reset(new Texture(Vec2Int(kGrayPageSide)));
         page->_isGray = true;
-        cursor = {};
-        rowHeight = 0;
+        shelves.Clear();
+        at = shelves.Place(cell);
     }
     Bitmap patch = Read(*region);
     DrainColor(patch);
-    page->Write(patch, cursor.x, cursor.y);
-    page->_heldCopies.push_back({*region, weak_from_this(), nullptr, cursor});
-    _grayCopies.push_back({*region, weak_from_this(), page, cursor});
-    cursor.x += cell.x;
-    rowHeight = std::max(rowHeight, cell.y);
+    page->Write(patch, at->x, at->y);
+    page->_heldCopies.push_back({*region, weak_from_this(), nullptr, *at});
+    _grayCopies.push_back({*region, weak_from_this(), page, *at});
     return &_grayCopies.back();
 }
 

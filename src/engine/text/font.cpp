@@ -22,7 +22,7 @@ constexpr float kWipeFrom = 0.5f;
 }  // namespace
 
 Font::Font(const std::string& path, int pageSize)
-    : _face(path), _capHeight(_face.CapHeight()), _pageSize(pageSize) {}
+    : _face(path), _capHeight(_face.CapHeight()), _pageSize(pageSize), _shelves(pageSize) {}
 
 Font& Font::Game() {
     static Font font(Folders::Binary() + "assets/fonts/game.otf");
@@ -74,16 +74,15 @@ Font::Cached Font::Pack(const GlyphImage& image, int rasterSize) {
     if (image.pixels.Pixels().empty()) return {{}, _frame, 0};
 
     const Vec2Int cell = image.pixels.Size() + 2 * kMargin;
-    if (_cursor.x + cell.x > _pageSize) {
-        _cursor = {0, _cursor.y + _rowHeight};
-        _rowHeight = 0;
+    std::optional<Vec2Int> at = _page ? _shelves.Place(cell) : std::nullopt;
+    if (!at) {
+        StartPage(Texture::MakeStencilPage(_pageSize));
+        // One larger than the page is cut off at its edges.
+        at = _shelves.Place(cell).value_or(Vec2Int{});
     }
-    if (!_page || _cursor.y + cell.y > _pageSize) StartPage(Texture::MakeStencilPage(_pageSize));
 
-    const Vec2Int ink = _cursor + kMargin;
+    const Vec2Int ink = *at + kMargin;
     _page->Write(image.pixels, ink.x, ink.y);
-    _cursor.x += cell.x;
-    _rowHeight = std::max(_rowHeight, cell.y);
 
     // The quad takes in one clear texel all round.
     const Vec2 size = image.pixels.Size() + 2;
@@ -102,7 +101,7 @@ Font::Cached Font::Pack(const GlyphImage& image, int rasterSize) {
 // used take at most half of those on it. Each wipe then frees at least as much as it rasterises again, so a
 // screen full of text does not wipe every frame, and one frame still finds room on the page.
 bool Font::IsWorthWiping() const {
-    if (!_page || _cursor.y + _rowHeight < kWipeFrom * static_cast<float>(_pageSize)) return false;
+    if (!_page || _shelves.Height() < kWipeFrom * static_cast<float>(_pageSize)) return false;
     int64_t held = 0;
     int64_t used = 0;
     for (const auto& [key, cached] : _glyphs) {
@@ -115,6 +114,5 @@ bool Font::IsWorthWiping() const {
 void Font::StartPage(std::shared_ptr<Texture> page) {
     _glyphs.clear();
     _page = std::move(page);
-    _cursor = {};
-    _rowHeight = 0;
+    _shelves.Clear();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/shelves.h"
 #include "engine/render/sprite.h"
 #include "platform/font_face.h"
 
@@ -61,7 +62,6 @@ private:
 
     int _pageSize;
     std::shared_ptr<Texture> _page;
-    Vec2Int _cursor{};  // where the next glyph goes in the last row
-    int _rowHeight = 0;
+    Shelves _shelves;
     int64_t _frame = -1;  // the last frame that asked for a glyph
 };
