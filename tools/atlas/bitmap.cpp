@@ -35,19 +35,21 @@ void Bitmap::Save(const std::filesystem::path& png) const {
 
 void Bitmap::SavePage(const std::filesystem::path& page, bool withHalfSize) const {
     const Bitmap premultiplied = Premultiplied();
-    std::vector<Bitmap> levels = {premultiplied};
-    if (withHalfSize) levels.push_back(premultiplied.HalfSize());
-
     std::ofstream file(page, std::ios::binary);
-    const std::array<uint32_t, 3> header = {static_cast<uint32_t>(_size.width),
-                                            static_cast<uint32_t>(_size.height),
-                                            static_cast<uint32_t>(levels.size())};
-    file.write(kPageMagic, sizeof kPageMagic)
-        .write(reinterpret_cast<const char*>(header.data()), sizeof header);
-    for (const Bitmap& level : levels) {
+    file.write(kPageMagic, sizeof kPageMagic);
+    // Little-endian, whatever the machine that builds it.
+    for (const int number : {_size.width, _size.height, withHalfSize ? 2 : 1}) {
+        const auto value = static_cast<uint32_t>(number);
+        const std::array<char, 4> bytes = {static_cast<char>(value), static_cast<char>(value >> 8),
+                                           static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
+        file.write(bytes.data(), bytes.size());
+    }
+    const auto writeTexels = [&](const Bitmap& level) {
         file.write(reinterpret_cast<const char*>(level._texels.data()),
                    static_cast<std::streamsize>(level._texels.size() * kChannels));
-    }
+    };
+    writeTexels(premultiplied);
+    if (withHalfSize) writeTexels(premultiplied.HalfSize());
     if (!file.flush()) throw std::runtime_error(page.string() + ": cannot be written");
 }
 
