@@ -56,14 +56,19 @@ const Font::Glyph& Font::GetGlyph(char32_t character, int rasterSize, float grow
             StartPage(_page);
         }
         _frame = frame;
+        _usedArea = 0;
     }
 
     const float growPixels = std::min(growEms, kMaxGrowEms) * static_cast<float>(rasterSize);
     const int grow = growPixels > 0 ? std::max(1, static_cast<int>(growPixels + 0.5f)) : 0;
     const uint64_t key = uint64_t{character} << 32 | static_cast<uint32_t>(rasterSize << 16 | grow);
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
-        found->second.lastUsed = _frame;
-        return found->second.glyph;
+        Cached& cached = found->second;
+        if (cached.lastUsed != _frame) {
+            cached.lastUsed = _frame;
+            _usedArea += cached.area;
+        }
+        return cached.glyph;
     }
     return (_glyphs[key] = Pack(_face.Rasterize(character, rasterSize, grow), rasterSize)).glyph;
 }
@@ -83,6 +88,9 @@ Font::Cached Font::Pack(const GlyphImage& image, int rasterSize) {
 
     const Vec2Int ink = *at + kMargin;
     _page->Write(image.pixels, ink.x, ink.y);
+    const int64_t area = int64_t{cell.x} * cell.y;
+    _heldArea += area;
+    _usedArea += area;
 
     // The quad takes in one clear texel all round.
     const Vec2 size = image.pixels.Size() + 2;
@@ -93,7 +101,7 @@ Font::Cached Font::Pack(const GlyphImage& image, int rasterSize) {
              {(topLeft + Vec2(0, size.y)) / _page->Size(), (topLeft + Vec2(size.x, 0)) / _page->Size()},
              Rect::Between(lowerLeft / em, (lowerLeft + size) / em)},
             _frame,
-            int64_t{cell.x} * cell.y};
+            area};
 }
 
 // Between frames, when the texels that drew the last one have been painted and none of this one's are placed
@@ -101,18 +109,14 @@ Font::Cached Font::Pack(const GlyphImage& image, int rasterSize) {
 // used take at most half of those on it. Each wipe then frees at least as much as it rasterises again, so a
 // screen full of text does not wipe every frame, and one frame still finds room on the page.
 bool Font::IsWorthWiping() const {
-    if (!_page || _shelves.Height() < kWipeFrom * static_cast<float>(_pageSize)) return false;
-    int64_t held = 0;
-    int64_t used = 0;
-    for (const auto& [key, cached] : _glyphs) {
-        held += cached.area;
-        if (cached.lastUsed == _frame) used += cached.area;
-    }
-    return 2 * used <= held;
+    return _page && _shelves.Height() >= kWipeFrom * static_cast<float>(_pageSize) &&
+           2 * _usedArea <= _heldArea;
 }
 
 void Font::StartPage(std::shared_ptr<Texture> page) {
     _glyphs.clear();
     _page = std::move(page);
     _shelves.Clear();
+    _heldArea = 0;
+    _usedArea = 0;
 }

@@ -63,5 +63,7 @@ private:
     int _pageSize;
     std::shared_ptr<Texture> _page;
     Shelves _shelves;
-    int64_t _frame = -1;  // the last frame that asked for a glyph
+    int64_t _frame = -1;    // the last frame that asked for a glyph
+    int64_t _heldArea = 0;  // of the glyphs on the page
+    int64_t _usedArea = 0;  // of those that `_frame` asked for
 };
